@@ -3,7 +3,7 @@
 #include "data/Jpeg.h"
 #include "data/Settings.h"
 #include "data/TextLines.h"
-#include "ui/Services.h"
+#include "core/Services.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // it: they are given what they need, so that tests can build their own.
 
 #include "data/Random.h"
-#include "ui/Services.h"
+#include "core/Services.h"
 
 #include <QImage>
 #include <QString>

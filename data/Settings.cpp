@@ -2,7 +2,7 @@
 
 #include "data/Cp1250.h"
 #include "data/TextLines.h"
-#include "ui/Services.h"
+#include "core/Services.h"
 
 #include <QFile>
 #include <QSaveFile>

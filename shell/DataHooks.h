@@ -3,7 +3,7 @@
 // The places where the data layer plugs into the shell.
 
 #include "shell/ShellData.h"
-#include "ui/Services.h"
+#include "core/Services.h"
 
 #include <memory>
 

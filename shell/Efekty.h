@@ -8,7 +8,7 @@
 //   ZoomOpen(ImTlo->canvas(), waits, 600, 260, ZoomTarget);
 
 #include "ui/Canvas.h"
-#include "ui/Services.h"
+#include "core/Services.h"
 
 #include <array>
 

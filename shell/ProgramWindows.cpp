@@ -1,8 +1,8 @@
 #include "shell/ProgramWindows.h"
 
-#include "activities/gdzie/TFormGdzie.h"
-#include "activities/mapy/TFmapy.h"
-#include "activities/odkrywcy/TFOdkrywcy.h"
+#include "activities/recognise/TFormGdzie.h"
+#include "activities/continents/TFmapy.h"
+#include "activities/naturalists/TFOdkrywcy.h"
 #include "activities/quiz/TForm2.h"
 #include "activities/puzzle/TFormPuz.h"
 

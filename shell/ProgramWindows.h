@@ -5,7 +5,7 @@
 // until the process ends.
 
 #include "shell/ShellData.h"
-#include "ui/Services.h"
+#include "core/Services.h"
 
 namespace lumora {
 class TForm2;

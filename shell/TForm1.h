@@ -13,7 +13,7 @@
 #include "ui/ImageControl.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
-#include "ui/Services.h"
+#include "core/Services.h"
 #include "ui/Timer.h"
 
 #include <QUrl>

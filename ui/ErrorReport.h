@@ -9,7 +9,7 @@
 //   ui::check(store.SaveSettings()); // throws the status's error, if any
 
 #include "data/Result.h"
-#include "ui/Services.h"
+#include "core/Services.h"
 
 #include <QApplication>
 #include <QObject>

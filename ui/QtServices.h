@@ -2,7 +2,7 @@
 
 // The real platform services: message boxes, waits and sounds.
 
-#include "ui/Services.h"
+#include "core/Services.h"
 #include "ui/WaveFile.h"
 
 #include <QHash>

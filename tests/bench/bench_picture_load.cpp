@@ -11,7 +11,7 @@
 #include "data/PakWriter.h"
 #include "data/PictureData.h"
 #include "data/Settings.h"
-#include "ui/Services.h"
+#include "core/Services.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // Recording fakes of the platform services, for tests that run without a
 // display or a sound device.
 
-#include "ui/Services.h"
+#include "core/Services.h"
 
 #include <QList>
 #include <QPair>

@@ -1,6 +1,6 @@
-#include "activities/gdzie/AnimalGame.h"
+#include "activities/recognise/AnimalGame.h"
 
-#include "activities/gdzie/AnimalCover.h"
+#include "activities/recognise/AnimalCover.h"
 #include "activities/puzzle/PictureChoice.h"
 #include "data/Random.h"
 

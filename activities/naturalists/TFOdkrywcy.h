@@ -8,7 +8,7 @@
 //   auto* FOdkrywcy = new TFOdkrywcy(mainWindow);
 //   FOdkrywcy->ListaKombo->setItemIndex(0); FOdkrywcy->showForm();
 
-#include "activities/odkrywcy/NaturalistReader.h"
+#include "activities/naturalists/NaturalistReader.h"
 #include "ui/Form.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "activities/mapy/MapGame.h"
+#include "activities/continents/MapGame.h"
 #include "support/Fakes.h"
 
 #include <QtTest>

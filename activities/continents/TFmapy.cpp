@@ -1,6 +1,6 @@
-#include "activities/mapy/TFmapy.h"
+#include "activities/continents/TFmapy.h"
 
-#include "activities/mapy/ClrBevel.h"
+#include "activities/continents/ClrBevel.h"
 #include "activities/puzzle/PictureChoice.h"
 #include "data/Grafika.h"
 #include "data/PictureData.h"

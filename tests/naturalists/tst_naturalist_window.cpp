@@ -1,4 +1,4 @@
-#include "activities/odkrywcy/TFOdkrywcy.h"
+#include "activities/naturalists/TFOdkrywcy.h"
 #include "data/Cp1250.h"
 #include "data/Jpeg.h"
 #include "data/PakWriter.h"

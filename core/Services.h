@@ -1,6 +1,6 @@
 #pragma once
 
-// Header-only interfaces for what the program asks of the platform: sounds,
+// Header-only interfaces (below both data/ and ui/) for what the program asks of the platform: sounds,
 // message boxes and waits. Rules classes in lumora_core take these, so that
 // tests can pass recording fakes (tests/support/Fakes.h) while the program
 // passes the real ones from ui/.

@@ -1,4 +1,4 @@
-#include "activities/odkrywcy/NaturalistReader.h"
+#include "activities/naturalists/NaturalistReader.h"
 #include "support/Fakes.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "activities/mapy/ClrBevel.h"
+#include "activities/continents/ClrBevel.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 // The recognition game's rules: the cover and its start tiles, uncovering at
 // a cost, the answer, the grades and the loss, all without a display.
 
-#include "activities/gdzie/AnimalCover.h"
-#include "activities/gdzie/AnimalGame.h"
+#include "activities/recognise/AnimalCover.h"
+#include "activities/recognise/AnimalGame.h"
 #include "activities/puzzle/PictureChoice.h"
 #include "data/Random.h"
 #include "puzzle/PictureFixture.h"

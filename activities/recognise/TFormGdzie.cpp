@@ -1,4 +1,4 @@
-#include "activities/gdzie/TFormGdzie.h"
+#include "activities/recognise/TFormGdzie.h"
 
 #include "activities/puzzle/PictureChoice.h"
 #include "data/Grafika.h"

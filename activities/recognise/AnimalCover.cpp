@@ -1,4 +1,4 @@
-#include "activities/gdzie/AnimalCover.h"
+#include "activities/recognise/AnimalCover.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "activities/odkrywcy/TFOdkrywcy.h"
+#include "activities/naturalists/TFOdkrywcy.h"
 
 #include "data/Grafika.h"
 #include "data/PictureData.h"

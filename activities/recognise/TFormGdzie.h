@@ -4,7 +4,7 @@
 // answer box and the picture buttons. The handlers forward to AnimalGame,
 // which tells the window what to show through AnimalScreen.
 
-#include "activities/gdzie/AnimalGame.h"
+#include "activities/recognise/AnimalGame.h"
 #include "activities/puzzle/ProgramPictures.h"
 #include "ui/Form.h"
 

@@ -8,7 +8,7 @@
 //   auto* Fmapy = new TFmapy(mainWindow);
 //   Fmapy->showForm(); // the collage and the prompt to press "Następny"
 
-#include "activities/mapy/MapGame.h"
+#include "activities/continents/MapGame.h"
 #include "data/Result.h"
 #include "ui/Form.h"
 

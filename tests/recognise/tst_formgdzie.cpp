@@ -1,8 +1,8 @@
 // The recognition window driven like a pupil would, offscreen: games played
 // to a right answer and to a loss with a fixture picture set.
 
-#include "activities/gdzie/AnimalCover.h"
-#include "activities/gdzie/TFormGdzie.h"
+#include "activities/recognise/AnimalCover.h"
+#include "activities/recognise/TFormGdzie.h"
 #include "activities/puzzle/PictureChoice.h"
 #include "data/Random.h"
 #include "puzzle/PictureFixture.h"

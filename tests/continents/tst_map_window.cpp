@@ -1,5 +1,5 @@
-#include "activities/mapy/ClrBevel.h"
-#include "activities/mapy/TFmapy.h"
+#include "activities/continents/ClrBevel.h"
+#include "activities/continents/TFmapy.h"
 #include "data/Grafika.h"
 #include "data/Random.h"
 #include "support/Fakes.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Result.h"
-#include "ui/Services.h"
+#include "core/Services.h"
 
 #include <QColor>
 #include <QString>
