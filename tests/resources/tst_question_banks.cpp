@@ -1,3 +1,4 @@
+#include "data/Cp1250.h"
 #include "resources/questions/QuestionBank.h"
 
 #include <QFile>
@@ -60,6 +61,8 @@ private slots:
     void entriesExistExactlyUnderTheBankIds();
     void recordIsWellFormed_data();
     void recordIsWellFormed();
+    void recordFitsWindows1250_data();
+    void recordFitsWindows1250();
     void noQuestionRepeatsAcrossBothBanks();
     void firstRecordOfBankA();
     void builtInTableMatchesTheBankFiles_data();
@@ -114,6 +117,23 @@ void TestQuestionBanks::recordIsWellFormed()
     QVERIFY2(answers.size() == 3, qPrintable(record));
 }
 
+void TestQuestionBanks::recordFitsWindows1250_data()
+{
+    recordIsWellFormed_data();
+}
+
+// The program keeps its Polish texts in Windows-1250; a character outside
+// that code page (an arrow, a non-Polish letter) has no byte there and would
+// reach the pupil as a question mark.
+void TestQuestionBanks::recordFitsWindows1250()
+{
+    QFETCH(int, id);
+    const QString record = LoadQuestionRecord(id);
+    const Result<QByteArray> encoded = encodeCp1250(record);
+    QVERIFY2(encoded.ok(), qPrintable(record + QStringLiteral(": ")
+                                      + (encoded.ok() ? QString() : encoded.error().message)));
+}
+
 void TestQuestionBanks::noQuestionRepeatsAcrossBothBanks()
 {
     QHash<QString, int> seen;
@@ -131,7 +151,7 @@ void TestQuestionBanks::noQuestionRepeatsAcrossBothBanks()
 void TestQuestionBanks::firstRecordOfBankA()
 {
     QCOMPARE(LoadQuestionRecord(1),
-             QStringLiteral("Które drzewa rosną szybciej?*liściaste*iglaste*jednakowo szybko*2"));
+             QStringLiteral("Które z tych drzew rośnie najszybciej?*dąb szypułkowy*topola czarna*cis pospolity*2"));
 }
 
 void TestQuestionBanks::builtInTableMatchesTheBankFiles_data()
