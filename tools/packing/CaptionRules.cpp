@@ -27,6 +27,18 @@ QChar firstControl(const QString& text)
     return {};
 }
 
+// "1 obrazek", "3 obrazki", "5 obrazków", "22 obrazki".
+QString pictures(int n)
+{
+    const int tens = n % 100;
+    const int ones = n % 10;
+    if (n == 1)
+        return QStringLiteral("1 obrazek");
+    if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
+        return QStringLiteral("%1 obrazki").arg(n);
+    return QStringLiteral("%1 obrazków").arg(n);
+}
+
 QString controlMessage(const QString& what, QChar ch)
 {
     return QStringLiteral("%1 zawiera niewidoczny znak sterujący (U+%2); usuń go")
@@ -37,8 +49,7 @@ QString controlMessage(const QString& what, QChar ch)
 void checkCodePage(const QString& what, const QString& text, QList<CaptionCheck>& checks)
 {
     if (auto encoded = encodeCp1250(text); !encoded)
-        checks.append(error(QStringLiteral("%1: %2; zestawy zapisuje się w kodzie Windows-1250, który tego znaku nie ma")
-                                .arg(what, encoded.error().message)));
+        checks.append(error(QStringLiteral("%1: %2").arg(what, encoded.error().message)));
 }
 
 } // namespace
@@ -103,8 +114,8 @@ QList<CaptionCheck> checkSet(int pictureCount)
     if (pictureCount <= 0)
         return { error(QStringLiteral("Zestaw nie ma żadnego obrazka.")) };
     if (pictureCount < kPicturesForTheDraw)
-        return { warning(QStringLiteral("Zestaw ma %1 obrazków; przy mniej niż %2 losowanie częściej trafia na ostatni.")
-                             .arg(pictureCount)
+        return { warning(QStringLiteral("Zestaw ma %1; przy mniej niż %2 losowanie częściej trafia na ostatni.")
+                             .arg(pictures(pictureCount))
                              .arg(kPicturesForTheDraw)) };
     return {};
 }
