@@ -1,6 +1,7 @@
 #include "data/ProgramState.h"
 #include "shell/DataHooks.h"
 #include "shell/ProgramWindows.h"
+#include "shell/ScreenScale.h"
 #include "shell/TForm1.h"
 #include "ui/ErrorReport.h"
 #include "ui/ProgramFont.h"
@@ -15,7 +16,7 @@ using namespace lumora;
 
 int main(int argc, char** argv)
 {
-    ui::Application app(argc, argv);
+    std::unique_ptr<ui::Application> app = shell::startApplication(argc, argv);
     ui::installProgramFont();
     // Read by Qt's own PNG reader: left to guess, Qt would load every image
     // plugin to ask whether it knows the format.
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
     iconReader.setAutoDetectImageFormat(false);
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(iconReader.read()));
-    app.setWindowIcon(icon);
+    app->setWindowIcon(icon);
 
     ui::QtServices platform;
     program().services = platform.services();
@@ -34,5 +35,5 @@ int main(int argc, char** argv)
     shell::ProgramWindows windows = shell::createWindows(program().services, data.get());
     std::unique_ptr<shell::TForm1> mainWindow(windows.Form1);
     mainWindow->show();
-    return app.exec();
+    return app->exec();
 }
