@@ -6,6 +6,7 @@
 #   <prefix>/libexec/lumora/lumora        the program
 #   <prefix>/share/lumora/                Data/ (sets), Varia/, Wstep.txt, Lumora.html
 #   <prefix>/share/applications/lumora.desktop
+#   <prefix>/share/doc/lumora/            the licence of the built-in font
 #   <prefix>/share/icons/hicolor/NxN/apps/lumora.png
 #   /var/lib/lumora/Data                  sets a teacher adds for every user
 #
@@ -42,6 +43,8 @@ if(TARGET lumora_content)
 endif()
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/lumora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The licence of the font built into the program.
+install(FILES ${CMAKE_SOURCE_DIR}/resources/fonts/LICENSE-LiberationSans.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumora)
 foreach(size 16 32 48 64 128 256)
   install(FILES ${CMAKE_SOURCE_DIR}/resources/art/icons/lumora-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
@@ -66,8 +69,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Qt, libjpeg and ALSA come from the binaries; the platform plugins are a
-# package of their own that no binary links against.
+# package of their own that no binary links against. The windows are laid
+# out for Liberation Sans: the system's copy comes with fonts-liberation2
+# (the program's built-in copy is only for systems without it).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2 | fonts-dejavu-core, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

@@ -37,7 +37,7 @@ TFUstawienia::TFUstawienia(QWidget* parent, ShellData* data)
     Label1->setObjectName(QStringLiteral("Label1"));
     RTempo = new ui::RadioGroup(Panel1);
     RTempo->setObjectName(QStringLiteral("RTempo"));
-    BBlokuj = new QGroupBox(Panel1);
+    BBlokuj = new ui::GroupBox(Panel1);
     BBlokuj->setObjectName(QStringLiteral("BBlokuj"));
     CBlokuj = new ui::CheckBox(BBlokuj);
     CBlokuj->setObjectName(QStringLiteral("CBlokuj"));

@@ -7,11 +7,10 @@
 #include "ui/CheckBox.h"
 #include "ui/ColorButton.h"
 #include "ui/Form.h"
+#include "ui/GroupBox.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/RadioGroup.h"
-
-#include <QGroupBox>
 
 namespace lumora::shell {
 
@@ -23,7 +22,7 @@ public:
     ui::Panel* Panel1;
     ui::Label* Label1;
     ui::RadioGroup* RTempo;
-    QGroupBox* BBlokuj;
+    ui::GroupBox* BBlokuj;
     ui::CheckBox* CBlokuj;
     ui::ColorButton* BWprowadz;
     ui::ColorButton* BAnuluj;

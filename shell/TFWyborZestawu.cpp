@@ -32,6 +32,7 @@ TFWyborZestawu::TFWyborZestawu(QWidget* parent, ShellData* data)
     Label1->setObjectName(QStringLiteral("Label1"));
     CWyborZestawu = new ui::ComboList(Panel1);
     CWyborZestawu->setObjectName(QStringLiteral("CWyborZestawu"));
+    CWyborZestawu->setItemHeight(13);
     ui::applyLayout(this, kLayout);
 
     ui::connectGuarded(CWyborZestawu, &ui::ComboList::userSelected, this, [this] { CWyborZestawuChange(); });

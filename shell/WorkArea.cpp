@@ -1,5 +1,6 @@
 #include "shell/WorkArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumora::shell {
@@ -32,6 +33,17 @@ MainLayout arrangeForWorkArea(const QRect& workArea)
     l.panel = QPoint(roundHalfEven((workArea.width() - kPanelWidth) / 2.0),
         roundHalfEven((workArea.height() - kCentringHeight) / 2.0));
     return l;
+}
+
+double scaleThatFits(const QSize& workAreaPixels, double desktopScale)
+{
+    // The panel needs its width and the height it is centred by: with less,
+    // its left or top edge is cut off.
+    const double fit = std::min(workAreaPixels.width() / double(kPanelWidth),
+        workAreaPixels.height() / double(kCentringHeight));
+    if (desktopScale <= fit)
+        return desktopScale;
+    return std::min(desktopScale, std::max(1.0, std::floor(fit * 100.0) / 100.0));
 }
 
 } // namespace lumora::shell

@@ -9,6 +9,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 namespace lumora::shell {
@@ -51,5 +52,14 @@ struct MainLayout {
 };
 
 MainLayout arrangeForWorkArea(const QRect& workArea);
+
+// The scale to draw the windows at on a work area of the given size in
+// device pixels, where the desktop asks for desktopScale: the desktop's
+// scale while the panel fits the work area at it, else the largest scale
+// (in hundredths) at which the panel still fits, but never below 1 and
+// never above the desktop's scale.
+//   scaleThatFits(QSize(1024, 768), 1.5) == 1.28
+//   scaleThatFits(QSize(800, 600), 1.5) == 1.0
+double scaleThatFits(const QSize& workAreaPixels, double desktopScale);
 
 } // namespace lumora::shell

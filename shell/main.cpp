@@ -1,8 +1,10 @@
 #include "data/ProgramState.h"
 #include "shell/DataHooks.h"
 #include "shell/ProgramWindows.h"
+#include "shell/ScreenScale.h"
 #include "shell/TForm1.h"
 #include "ui/ErrorReport.h"
+#include "ui/ProgramFont.h"
 #include "ui/QtServices.h"
 
 #include <QIcon>
@@ -14,14 +16,15 @@ using namespace lumora;
 
 int main(int argc, char** argv)
 {
-    ui::Application app(argc, argv);
+    std::unique_ptr<ui::Application> app = shell::startApplication(argc, argv);
+    ui::installProgramFont();
     // Read by Qt's own PNG reader: left to guess, Qt would load every image
     // plugin to ask whether it knows the format.
     QImageReader iconReader(QStringLiteral(":/res/MAINICON.png"), "PNG");
     iconReader.setAutoDetectImageFormat(false);
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(iconReader.read()));
-    app.setWindowIcon(icon);
+    app->setWindowIcon(icon);
 
     ui::QtServices platform;
     program().services = platform.services();
@@ -32,5 +35,5 @@ int main(int argc, char** argv)
     shell::ProgramWindows windows = shell::createWindows(program().services, data.get());
     std::unique_ptr<shell::TForm1> mainWindow(windows.Form1);
     mainWindow->show();
-    return app.exec();
+    return app->exec();
 }

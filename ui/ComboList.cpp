@@ -1,6 +1,28 @@
 #include "ui/ComboList.h"
 
+#include <QStyledItemDelegate>
+
 namespace lumora::ui {
+
+namespace {
+
+class FixedHeightRows final : public QStyledItemDelegate {
+public:
+    FixedHeightRows(int height, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_height(height)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return { QStyledItemDelegate::sizeHint(option, index).width(), m_height };
+    }
+
+private:
+    int m_height;
+};
+
+} // namespace
 
 ComboList::ComboList(QWidget* parent)
     : QComboBox(parent)
@@ -30,6 +52,11 @@ void ComboList::setItemIndex(int index)
 {
     const QSignalBlocker block(this);
     setCurrentIndex(index >= 0 && index < count() ? index : -1);
+}
+
+void ComboList::setItemHeight(int px)
+{
+    setItemDelegate(new FixedHeightRows(px, this));
 }
 
 void ComboList::setHint(const QString& hint)

@@ -17,6 +17,9 @@ public:
     int itemIndex() const { return currentIndex(); }
     void setItemIndex(int index);
     void setHint(const QString& hint);
+    // Rows of the open list this many pixels high, whatever the style's own
+    // menu rows are.
+    void setItemHeight(int px);
 
 signals:
     void userSelected(int index);

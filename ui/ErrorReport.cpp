@@ -59,8 +59,10 @@ bool guarded(const std::function<void()>& fn)
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // Only the name: a display name would be appended to every window's
+    // title on X11 ("Problem z odczytem — Lumora 2.1"), and the boxes are
+    // titled with their own texts alone.
     setApplicationName(kErrorTitle);
-    setApplicationDisplayName(kErrorTitle);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

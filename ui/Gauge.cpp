@@ -47,20 +47,18 @@ void Gauge::setHint(const QString& hint)
 
 int Gauge::filledHeight() const
 {
-    const int inner = std::max(0, height() - 2);
     if (m_max <= m_min)
         return 0;
-    return int(qint64(inner) * (m_progress - m_min) / (m_max - m_min));
+    return int(qint64(height()) * (m_progress - m_min) / (m_max - m_min));
 }
 
+// No border: the bar and its background fill the whole control.
 void Gauge::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), m_back);
     const int h = filledHeight();
-    p.fillRect(QRect(1, height() - 1 - h, width() - 2, h), m_fore);
-    p.setPen(Qt::black);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.fillRect(QRect(0, height() - h, width(), h), m_fore);
 }
 
 } // namespace lumora::ui

@@ -1,6 +1,7 @@
 #pragma once
 
-// A vertical gauge filling from the bottom: min, max and progress.
+// A vertical gauge without a border, filling from the bottom: min, max and
+// progress.
 
 #include <QColor>
 #include <QWidget>

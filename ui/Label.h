@@ -19,6 +19,7 @@ public:
     QColor fontColor() const { return m_color; }
     void setFontColor(const QColor& c);
     void setWordWrap(bool on);
+    bool wordWrap() const { return m_wrap; }
     // Sizes the label to its text (single line unless word wrap is on).
     void setAutoSize(bool on);
     void setAlignment(Qt::Alignment a);

@@ -11,16 +11,6 @@
 
 namespace lumora::ui {
 
-QFont programFont(int pixelSize, bool bold)
-{
-    QFont f;
-    f.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-        QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif") });
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
 static void applyOne(QWidget* w, const ControlRow& s)
 {
     if (s.fontPx > 0 || s.bold) {

@@ -10,8 +10,9 @@
 // Each row finds the control by its object name (the window itself when the
 // name is its own) and sets what the row gives; empty fields are left alone.
 
+#include "ui/ProgramFont.h"
+
 #include <QColor>
-#include <QFont>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -45,11 +46,6 @@ struct ControlRow {
     bool autoSize = false;
     bool visible = true;
 };
-
-// The program's font: "MS Sans Serif" where it exists, else one of the same
-// width (Liberation Sans, Arial) or a plain sans serif, at a pixel size
-// (11 for 8 points).
-QFont programFont(int pixelSize = 11, bool bold = false);
 
 // Applies the rows; returns the names that matched no control.
 QStringList applyLayout(QWidget* root, const QList<ControlRow>& rows);

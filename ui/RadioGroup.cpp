@@ -7,7 +7,7 @@
 namespace lumora::ui {
 
 RadioGroup::RadioGroup(QWidget* parent, const QString& caption)
-    : QGroupBox(caption, parent)
+    : GroupBox(parent, caption)
     , m_group(new QButtonGroup(this))
 {
     auto* layout = new QVBoxLayout(this);

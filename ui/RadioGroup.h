@@ -3,7 +3,8 @@
 // A framed group of radio buttons with a caption; itemIndex -1 means none
 // is selected.
 
-#include <QGroupBox>
+#include "ui/GroupBox.h"
+
 #include <QStringList>
 
 class QButtonGroup;
@@ -11,7 +12,7 @@ class QRadioButton;
 
 namespace lumora::ui {
 
-class RadioGroup : public QGroupBox {
+class RadioGroup : public GroupBox {
     Q_OBJECT
 public:
     explicit RadioGroup(QWidget* parent = nullptr, const QString& caption = {});

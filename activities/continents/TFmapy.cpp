@@ -68,7 +68,11 @@ T* make(QWidget* parent, const QString& name)
 }
 
 // The white box the description is written in, with a soft shadow to its
-// lower right; the corners outside the box stay transparent.
+// lower right; the corners outside the box stay transparent. The box starts
+// a few pixels below the area's top: the captions of the bottom row of
+// region tiles reach 2 pixels into the area, and the box leaves them whole.
+constexpr int DescriptionBoxTop = 3;
+
 QImage descriptionBox()
 {
     QImage box(DescriptionSize, QImage::Format_ARGB32_Premultiplied);
@@ -76,13 +80,14 @@ QImage descriptionBox()
     QPainter p(&box);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
+    const qreal top = DescriptionBoxTop, height = DescriptionSize.height() - 4 - top;
     for (int i = 0; i < 3; ++i) {
         p.setBrush(QColor(0, 0, 0, 40));
-        p.drawRoundedRect(QRectF(4 - i, 4 - i, 338, 74), 4, 4);
+        p.drawRoundedRect(QRectF(4 - i, top + 4 - i, 338, height), 4, 4);
     }
     p.setBrush(Qt::white);
     p.setPen(QColor(0xB0, 0xB0, 0xB0));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 337, 73), 4, 4);
+    p.drawRoundedRect(QRectF(0.5, top + 0.5, 337, height - 1), 4, 4);
     return box;
 }
 

@@ -56,14 +56,22 @@ void NaturalistReader::SelectNaturalist(int n)
     m_screen.Tytul = e.title;
 }
 
+void NaturalistReader::showSteps()
+{
+    if (m_screenChanged)
+        m_screenChanged();
+}
+
 void NaturalistReader::loadText()
 {
+    showSteps();
     if (const auto lines = m_loaders.text(NaturalistTextFile))
         m_screen.RE = *lines;
 }
 
 Status NaturalistReader::ShowPortrait(const QString& fileName)
 {
+    showSteps();
     QImage bitmap;
     const Status s = m_loaders.photo(fileName, bitmap);
     if (s.ok())
@@ -80,6 +88,7 @@ void NaturalistReader::FormShow()
     m_screen.RE.clear();
     loadText();
     if (!ShowPortrait(NaturalistPhotoFile).ok()) {
+        showSteps();
         m_services.boxes->show(MissingData, QStringLiteral("Błąd"));
         m_screen.open = false;
     }
@@ -98,6 +107,7 @@ Status NaturalistReader::ListaKomboClick(int index)
 
     SelectNaturalist(1);
     m_screen.RE.clear();
+    showSteps();
     const Result<QStringList> intro = m_loaders.fallbackText();
     if (!intro)
         return intro.error();

@@ -51,6 +51,10 @@ public:
     NaturalistReader(Services services, Loaders loaders);
 
     const NaturalistScreen& screen() const { return m_screen; }
+    // Called before each step that may show a message box (a loader or the
+    // reader's own box), so that the window shows what the steps so far
+    // have done behind the box.
+    void setScreenChanged(std::function<void()> fn) { m_screenChanged = std::move(fn); }
 
     void SelectNaturalist(int n);
     void FormShow();
@@ -66,10 +70,12 @@ public:
 private:
     void loadText();
     Status ShowPortrait(const QString& fileName);
+    void showSteps();
 
     Services m_services;
     Loaders m_loaders;
     NaturalistScreen m_screen;
+    std::function<void()> m_screenChanged;
 };
 
 } // namespace lumora

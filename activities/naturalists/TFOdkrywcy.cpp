@@ -83,6 +83,9 @@ TFOdkrywcy::TFOdkrywcy(QWidget* parent, Services services, NaturalistReader::Loa
         return background;
     });
 
+    // A box raised on the way shows over what the steps so far have done,
+    // not over the last entry or the design caption.
+    m_reader->setScreenChanged([this] { showScreen(); });
     connect(ListaKombo, &ui::ComboList::userSelected, this,
         [this](int index) { ui::guarded([this, index] { ListaKomboClick(index); }); });
     connect(ReMenu, &ui::PopupMenu::itemChosen, this, [this] { ui::guarded([this] { KopiujObrazClick(); }); });

@@ -182,6 +182,22 @@ private slots:
             scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     }
 
+    // The captions under the bottom row of tiles reach into the description
+    // area: after a wrong answer its box leaves them whole.
+    void descriptionLeavesTheRegionCaptionsWhole()
+    {
+        QImage background;
+        QVERIFY(LoadResourceBitmap(QStringLiteral("TFmapy"), background).ok());
+        MapWindow w;
+        w.texts = { QStringLiteral("10001000000 Lew - wielki kot sawanny.") };
+        w.click(w.form.Nastepny);
+        w.click(w.form.Sprawdz); // nothing marked: wrong, frames only on the right
+        QVERIFY(w.form.Ozwierzu->isVisible());
+        const QRect captions(8, 306, 342, 13); // "Ameryka Płd." ... "Lądy całej Ziemi"
+        QCOMPARE(w.form.grab(captions).toImage().convertToFormat(QImage::Format_RGB32),
+            background.copy(captions).convertToFormat(QImage::Format_RGB32));
+    }
+
     void failedPictureLeavesTheTurnUnstarted()
     {
         MapWindow w;

@@ -108,6 +108,46 @@ private slots:
         QVERIFY(!w.isVisible());
     }
 
+    // Behind each box the window shows what the steps before it have done:
+    // the new title and an empty page, not the design caption or the entry
+    // read before.
+    void boxesShowOverTheStepsDoneSoFar_data()
+    {
+        QTest::addColumn<int>("pick"); // -1: the archive goes before the window is shown again
+        QTest::addColumn<QStringList>("titlesBehindBoxes");
+        const QString intro = QStringLiteral("WPROWADZENIE");
+        QTest::newRow("first show without the archive") << -2 << QStringList { intro, intro };
+        QTest::newRow("shown again after Darwin, archive gone") << -1 << QStringList { intro, intro };
+        QTest::newRow("Humboldt after Darwin") << 6 << QStringList { QStringLiteral("ALEKSANDER VON HUMBOLDT (1769-1859)") };
+    }
+    void boxesShowOverTheStepsDoneSoFar()
+    {
+        QFETCH(int, pick);
+        QFETCH(QStringList, titlesBehindBoxes);
+        ReaderFixture f(pick != -2);
+        TFOdkrywcy w;
+        if (pick != -2) {
+            w.showForm();
+            pickWithKeyboard(w, 8);
+            QCOMPARE(w.RE->lines().size(), 80);
+        }
+        QStringList titles;
+        f.fakes.boxes.onShow = [&] {
+            titles.append(w.Tytul->caption());
+            QVERIFY2(w.RE->toPlainText().isEmpty(), "the last entry's text shows behind the box");
+            QCOMPARE(w.ListaKombo->itemIndex(), std::max(pick, 0));
+        };
+        if (pick == -1) {
+            w.closeForm();
+            QVERIFY(QFile::remove(f.dir.filePath(QStringLiteral("Varia/Mens.dat"))));
+        }
+        if (pick < 0)
+            w.showForm();
+        else
+            pickWithKeyboard(w, pick);
+        QCOMPARE(titles, titlesBehindBoxes);
+    }
+
     void showStartsAtTheIntroduction()
     {
         ReaderFixture f;

@@ -2,12 +2,16 @@
 // once when the application starts, so the test runs itself twice as a child
 // process ("--grab") that shows the program's windows with the real artwork
 // on an offscreen screen of 1024 x 768 logical pixels and saves grabs of them.
+// A second kind of child ("--fit") starts the program on a small or a large
+// screen at a large desktop scale and says where the panel landed.
 
 #include "data/ProgramState.h"
 #include "shell/DataHooks.h"
 #include "shell/ProgramWindows.h"
+#include "shell/ScreenScale.h"
 #include "shell/TForm1.h"
 #include "support/Fakes.h"
+#include "support/NoShellData.h"
 #include "ui/ErrorReport.h"
 #include "ui/Label.h"
 #include "ui/ResourcePictures.h"
@@ -26,22 +30,6 @@ constexpr int kScreenW = 1024, kScreenH = 768;
 // Centred on the screen, 4 pixels above the middle.
 const QPoint kPanel((kScreenW - 800) / 2, (kScreenH - 580) / 2);
 
-class NoData final : public shell::ShellData {
-public:
-    int SetIndex() const override { return 0; }
-    void setSetIndex(int) override { }
-    int Tempo() const override { return 3; }
-    void setTempo(int) override { }
-    int Blokada() const override { return 1; }
-    void setBlokada(int) override { }
-    int SetCount() const override { return 0; }
-    Status LoadSettings(const QString&) override { return success(); }
-    Status SaveSettings() override { return success(); }
-    void OpenPictureData(const QString&, QStringList& items) override { items.clear(); }
-    void ClosePictureData() override { }
-    void LoadSetTexts() override { }
-};
-
 QImage grabOf(QWidget* w)
 {
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -49,17 +37,50 @@ QImage grabOf(QWidget* w)
 
 // Child: shows the windows, grabs the main window at start and with the
 // about window open, and writes the rectangles of the captions.
+// Child: starts the program as its entry does and writes the scale it
+// draws at and the panel's rectangle in the screen's own pixels.
+int fitMain(const QString& outFile)
+{
+    int argc = 1;
+    char name[] = "tst_hidpi";
+    char* argv[] = { name, nullptr };
+    std::unique_ptr<ui::Application> app = shell::startApplication(argc, argv);
+    test::FakeServices fakes;
+    ui::setErrorBoxes(&fakes.boxes);
+    shell::installPictureLoader();
+    test::NoShellData data;
+    program().services = fakes.services();
+    shell::ProgramWindows w = shell::createWindows(fakes.services(), &data);
+    std::unique_ptr<shell::TForm1> form1(w.Form1);
+    form1->show();
+    QCoreApplication::processEvents();
+    ui::setErrorBoxes(nullptr);
+    const qreal dpr = form1->devicePixelRatioF();
+    const QRect panel(form1->PTlo->mapToGlobal(QPoint(0, 0)), form1->PTlo->size());
+    QFile out(outFile);
+    if (!out.open(QIODevice::WriteOnly))
+        return 2;
+    out.write(QStringLiteral("%1 %2 %3 %4 %5\n")
+                  .arg(dpr)
+                  .arg(panel.x() * dpr)
+                  .arg(panel.y() * dpr)
+                  .arg((panel.x() + panel.width()) * dpr)
+                  .arg((panel.y() + panel.height()) * dpr)
+                  .toLatin1());
+    return 0;
+}
+
 int grabMain(const QString& outDir)
 {
     int argc = 1;
     char name[] = "tst_hidpi";
     char* argv[] = { name, nullptr };
-    QApplication app(argc, argv);
+    std::unique_ptr<ui::Application> app = shell::startApplication(argc, argv);
     test::FakeServices fakes;
     test::RecordingBoxes errors;
     ui::setErrorBoxes(&errors);
     shell::installPictureLoader();
-    NoData data;
+    test::NoShellData data;
     program().services = fakes.services();
     shell::ProgramWindows w = shell::createWindows(fakes.services(), &data);
     std::unique_ptr<shell::TForm1> form1(w.Form1);
@@ -140,19 +161,23 @@ class TestHiDpi : public QObject {
     QTemporaryDir m_dir;
     QString m_self;
 
-    // Runs the child at the given scale on a screen of 1024 x 768 logical
-    // pixels and returns its output folder.
-    QString grabAt(int scale)
+    // Runs a child on an offscreen screen of the given size in pixels at a
+    // desktop scale, in a folder of its own, and returns that folder.
+    QString runChild(const char* mode, QSize screen, double scale)
     {
-        const QString out = m_dir.filePath(QStringLiteral("scale%1").arg(scale));
+        const QString out = m_dir.filePath(QStringLiteral("%1-%2x%3-%4")
+                                               .arg(QLatin1String(mode + 2))
+                                               .arg(screen.width())
+                                               .arg(screen.height())
+                                               .arg(scale));
         QDir().mkpath(out);
         QFile config(out + "/screen.json");
         if (!config.open(QIODevice::WriteOnly))
             return {};
         config.write(QStringLiteral(R"({"screens": [{"name": "main", "x": 0, "y": 0, "width": %1, "height": %2,
             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                         .arg(kScreenW * scale)
-                         .arg(kScreenH * scale)
+                         .arg(screen.width())
+                         .arg(screen.height())
                          .toLatin1());
         config.close();
         QProcess child;
@@ -163,13 +188,17 @@ class TestHiDpi : public QObject {
         env.remove("QT_ENABLE_HIGHDPI_SCALING");
         child.setProcessEnvironment(env);
         child.setWorkingDirectory(out);
-        child.start(m_self, { "--grab", out });
+        child.start(m_self, { QLatin1String(mode), mode == QByteArray("--grab") ? out : out + "/fit.txt" });
         if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
             qWarning() << child.readAllStandardError();
             return {};
         }
         return out;
     }
+
+    // The grabbing child at the given scale on a screen of 1024 x 768
+    // logical pixels.
+    QString grabAt(int scale) { return runChild("--grab", QSize(kScreenW, kScreenH) * scale, scale); }
 
     QString m_one, m_two;
 
@@ -234,6 +263,38 @@ private slots:
         QCOMPARE(labels, 8);
     }
 
+    // A desktop scale at which the panel doesn't fit the screen is cut down
+    // to the largest that fits, down to 1; where it fits it stays.
+    void panelFitsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("desktopScale");
+        QTest::addColumn<double>("drawnScale");
+        QTest::newRow("1024x768 at 1.5") << QSize(1024, 768) << 1.5 << 1.28;
+        QTest::newRow("1024x768 at 2") << QSize(1024, 768) << 2.0 << 1.28;
+        QTest::newRow("800x600 at 1.5") << QSize(800, 600) << 1.5 << 1.0;
+        QTest::newRow("1920x1080 at 1.5") << QSize(1920, 1080) << 1.5 << 1.5;
+        QTest::newRow("1920x1080 at 2") << QSize(1920, 1080) << 2.0 << 1.86;
+    }
+    void panelFitsTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, desktopScale);
+        QFETCH(double, drawnScale);
+        const QString out = runChild("--fit", screen, desktopScale);
+        QVERIFY(!out.isEmpty());
+        QFile f(out + "/fit.txt");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> v = f.readAll().trimmed().split(' ');
+        QCOMPARE(v.size(), 5);
+        QVERIFY2(qAbs(v[0].toDouble() - drawnScale) < 0.001, v[0].constData());
+        // The whole panel, close hot spot included, lies on the screen.
+        const QRectF panel(QPointF(v[1].toDouble(), v[2].toDouble()), QPointF(v[3].toDouble(), v[4].toDouble()));
+        QVERIFY2(QRectF(0, 0, screen.width() + 0.5, screen.height() + 0.5).contains(panel),
+            qPrintable(QStringLiteral("panel %1,%2 - %3,%4").arg(panel.left()).arg(panel.top()).arg(panel.right()).arg(panel.bottom())));
+        QVERIFY(qAbs(panel.width() - 800 * drawnScale) < 1.0);
+    }
+
     // At scale 1 nothing changes: the panel is the background with the
     // picture of the round buttons on it, pixel for pixel, apart from the
     // captions; around it the window is black.
@@ -271,6 +332,8 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && QByteArray(argv[1]) == "--grab")
         return grabMain(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && QByteArray(argv[1]) == "--fit")
+        return fitMain(QString::fromLocal8Bit(argv[2]));
     QApplication app(argc, argv);
     TestHiDpi t;
     return QTest::qExec(&t, argc, argv);

@@ -84,6 +84,31 @@ private slots:
         QCOMPARE(l.screenPosition("FAutor"), area.topLeft() + panel + QPoint(190, 160));
     }
 
+    void scaleThatFits_data()
+    {
+        QTest::addColumn<QSize>("workArea"); // in the screen's own pixels
+        QTest::addColumn<double>("desktop");
+        QTest::addColumn<double>("drawn");
+        QTest::newRow("1024x768 at 1.5: the width decides") << QSize(1024, 768) << 1.5 << 1.28;
+        QTest::newRow("1024x768 at 2") << QSize(1024, 768) << 2.0 << 1.28;
+        QTest::newRow("800x600 at 1.5: down to 1") << QSize(800, 600) << 1.5 << 1.0;
+        QTest::newRow("1920x1080 at 1.5 fits") << QSize(1920, 1080) << 1.5 << 1.5;
+        QTest::newRow("1920x1080 at 2: the height decides") << QSize(1920, 1080) << 2.0 << 1.86;
+        QTest::newRow("1920x1050 under a task bar at 2") << QSize(1920, 1050) << 2.0 << 1.81;
+        QTest::newRow("portrait 1080x1920 at 2: the width decides") << QSize(1080, 1920) << 2.0 << 1.35;
+        QTest::newRow("exactly twice the panel") << QSize(1600, 1160) << 2.0 << 2.0;
+        QTest::newRow("too small even at 1") << QSize(800, 570) << 1.25 << 1.0;
+        QTest::newRow("scale 1 stays") << QSize(640, 480) << 1.0 << 1.0;
+        QTest::newRow("below 1 stays") << QSize(640, 480) << 0.75 << 0.75;
+    }
+    void scaleThatFits()
+    {
+        QFETCH(QSize, workArea);
+        QFETCH(double, desktop);
+        QFETCH(double, drawn);
+        QCOMPARE(shell::scaleThatFits(workArea, desktop), drawn);
+    }
+
     void zoomStepRounding_data()
     {
         QTest::addColumn<int>("distance");

@@ -4,6 +4,7 @@
 #include "shell/TForm1.h"
 #include "shell/TFUstawienia.h"
 #include "shell/TFWyborZestawu.h"
+#include "ui/ComboList.h"
 #include "activities/naturalists/NaturalistReader.h"
 #include "activities/naturalists/TFOdkrywcy.h"
 #include "activities/continents/TFmapy.h"
@@ -14,6 +15,7 @@
 #include "ui/ResourcePictures.h"
 
 #include <QRadioButton>
+#include <QAbstractItemView>
 #include <QtTest>
 
 using namespace lumora;
@@ -357,6 +359,41 @@ private slots:
         QVERIFY(!c->isVisible());
         QCOMPARE(m_data.setIndex, 2);
         QCOMPARE(m_data.log.size(), 4);
+    }
+
+    // The open list shows its sets in rows 13 pixels high, not in the
+    // style's taller menu rows.
+    void chooserRowsAre13PixelsHigh()
+    {
+        ui::ComboList* list = w.FWyborZestawu->CWyborZestawu;
+        w.FWyborZestawu->showForm();
+        list->showPopup();
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(list->view()->visualRect(list->model()->index(row, 0)).height(), 13);
+        list->hidePopup();
+        w.FWyborZestawu->closeForm();
+    }
+
+    // " Tempo pracy " is the frame's caption: the frame's top line runs
+    // beside it at half its height, not under it.
+    void tempoCaptionSitsInTheFrameLine()
+    {
+        TFUstawienia* d = w.FUstawienia;
+        d->showForm();
+        const QImage shot = d->grab(QRect(d->RTempo->mapTo(d, QPoint()), d->RTempo->size())).toImage();
+        const QColor green(0x1B, 0x65, 0x24);
+        const int captionHeight = QFontMetrics(d->RTempo->font()).height();
+        int lineTop = 0; // first row of the frame, right of the caption
+        while (lineTop < shot.height() && shot.pixelColor(shot.width() - 12, lineTop) == green)
+            ++lineTop;
+        QVERIFY2(lineTop >= 2 && lineTop <= captionHeight - 4,
+            qPrintable(QStringLiteral("the frame starts at row %1, the caption is %2 high").arg(lineTop).arg(captionHeight)));
+        int captionPixels = 0;
+        for (int y = 0; y < captionHeight; ++y)
+            for (int x = 8; x < 60; ++x)
+                captionPixels += shot.pixelColor(x, y).lightness() > 200;
+        QVERIFY(captionPixels > 20);
+        d->closeForm();
     }
 
     void everyControlThePupilUsesIsNamed()

@@ -20,7 +20,13 @@ struct RecordingSound final : SoundPlayer {
 
 struct RecordingBoxes final : MessageBoxes {
     QList<QPair<QString, QString>> shown; // (text, title)
-    void show(const QString& text, const QString& title) override { shown.append({ text, title }); }
+    std::function<void()> onShow; // lets a test look at the windows behind a box
+    void show(const QString& text, const QString& title) override
+    {
+        shown.append({ text, title });
+        if (onShow)
+            onShow();
+    }
 };
 
 struct RecordingWaits final : Waits {

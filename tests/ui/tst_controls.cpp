@@ -167,7 +167,7 @@ private slots:
     void gaugeKeepsProgressInRange()
     {
         Gauge g;
-        g.resize(20, 102);
+        g.resize(20, 100);
         g.setMinValue(0);
         g.setMaxValue(10);
         g.setProgress(15);
@@ -177,6 +177,31 @@ private slots:
         QCOMPARE(g.progress(), 0);
         g.setProgress(5);
         QCOMPARE(g.filledHeight(), 50);
+    }
+
+    // The gauge has no border: the bar reaches every edge when full, and
+    // an empty gauge is all background.
+    void gaugeIsDrawnWithoutBorder_data()
+    {
+        QTest::addColumn<int>("progress");
+        QTest::addColumn<int>("barTop"); // first row of the bar, 258 when there is none
+        QTest::newRow("full") << 100 << 0;
+        QTest::newRow("half") << 50 << 129;
+        QTest::newRow("empty") << 0 << 258;
+    }
+    void gaugeIsDrawnWithoutBorder()
+    {
+        QFETCH(int, progress);
+        QFETCH(int, barTop);
+        const QColor bar(0x00, 0x40, 0x00), back(0xC6, 0xFF, 0xC6);
+        Gauge g;
+        g.resize(5, 258);
+        g.setColors(bar, back);
+        g.setProgress(progress);
+        const QImage shot = g.grab().toImage();
+        for (int y = 0; y < 258; ++y)
+            for (int x = 0; x < 5; ++x)
+                QCOMPARE(shot.pixelColor(x, y), y < barTop ? back : bar);
     }
 
     void timerEnablesAndStops()

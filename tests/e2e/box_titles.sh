@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The titles of the program's windows on X11, where the window manager shows
+# them: started in an empty folder, the program says that it found no
+# picture sets in a box titled "Brak pliku z fotografiami", exactly that,
+# with nothing appended; its main window is titled "Lumora 2.1".
+#
+# usage: box_titles.sh <lumora binary>
+set -u
+bin=$(realpath "$1")
+
+for tool in Xvfb xdotool; do
+  command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf -- "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+mkdir "$work/program"
+cd "$work/program" || exit 1
+QT_QPA_PLATFORM=xcb "$bin" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+# The title of the first window whose title starts with the text, or nothing.
+title_of() {
+  local id
+  id=$(xdotool search --name "^$1" 2>/dev/null | head -n 1)
+  [ -n "$id" ] && xdotool getwindowname "$id"
+}
+
+fail=0
+for expected in "Brak pliku z fotografiami" "Lumora 2.1"; do
+  title=""
+  for _ in $(seq 100); do
+    title=$(title_of "$expected")
+    [ -n "$title" ] && break
+    sleep 0.1
+  done
+  if [ "$title" != "$expected" ]; then
+    echo "FAIL: expected a window titled \"$expected\", found \"$title\""
+    fail=1
+  fi
+done
+[ $fail -eq 0 ] && echo "PASS: the box and the main window carry their own titles alone"
+exit $fail

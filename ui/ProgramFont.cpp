@@ -1,0 +1,27 @@
+#include "ui/ProgramFont.h"
+
+#include <QFontDatabase>
+
+namespace lumora::ui {
+
+bool installProgramFont()
+{
+    if (QFontDatabase::hasFamily(kProgramFontFamily))
+        return true;
+    bool ok = true;
+    for (const char* face : { ":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf" })
+        ok = QFontDatabase::addApplicationFont(QLatin1String(face)) >= 0 && ok;
+    return ok && QFontDatabase::hasFamily(kProgramFontFamily);
+}
+
+QFont programFont(int pixelSize, bool bold)
+{
+    QFont f(kProgramFontFamily);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    // Never a bitmap font or a synthesised face in its place.
+    f.setStyleStrategy(QFont::PreferOutline);
+    return f;
+}
+
+} // namespace lumora::ui
