@@ -28,8 +28,6 @@ QList<Check> pictureChecks(const PictureEntry& entry)
 
 QList<Check> setChecks(const SetDocument& doc)
 {
-    if (doc.count() == 0)
-        return { { Check::Error, QStringLiteral("Zestaw nie ma jeszcze obrazków: dodaj zdjęcia.") } };
     return packing::checkSet(doc.count());
 }
 

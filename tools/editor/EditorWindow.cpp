@@ -695,16 +695,18 @@ void EditorWindow::whenSaved(std::function<void()> proceed)
 
 void EditorWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_closing) {
+    if (m_closing || (!m_busy && !m_doc.isModified())) {
         event->accept();
         return;
     }
     event->ignore();
     if (m_busy)
         return;
+    // A close asked for inside this handler would be ignored, so it is
+    // queued until the handler has returned.
     whenSaved([this] {
         m_closing = true;
-        close();
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     });
 }
 

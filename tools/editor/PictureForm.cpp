@@ -75,7 +75,12 @@ PictureForm::PictureForm(QWidget* parent)
     column->addWidget(heading(QStringLiteral("&Opis"), m_description, this));
     column->addWidget(m_description);
     column->addWidget(m_roomLeft);
-    column->addWidget(heading(QStringLiteral("Gdzie żyje (obs&zary)"), m_regions->tile(1), this));
+    // The tiles are buttons: as a label's buddy one would be clicked by the
+    // label's shortcut, so the shortcut goes to the board, which passes the
+    // focus to the first tile.
+    m_regions->setFocusProxy(m_regions->tile(1));
+    m_regions->setFocusPolicy(Qt::ClickFocus);
+    column->addWidget(heading(QStringLiteral("Gdzie żyje (obs&zary)"), m_regions, this));
     column->addWidget(m_regions);
     column->addWidget(heading(QStringLiteral("Zdjęcie (do pliku Autorzy.txt)"), m_author, this));
     column->addLayout(credits);
