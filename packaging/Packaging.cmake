@@ -3,11 +3,12 @@
 #   <prefix>/bin/lumora                   launcher: prepares the user's program
 #                                         folder and starts the program there
 #   <prefix>/bin/lumora-pak               the set packer
+#   <prefix>/bin/lumora-zestawy           the set editor
 #   <prefix>/libexec/lumora/lumora        the program
 #   <prefix>/share/lumora/                Data/ (sets), Varia/, Wstep.txt, Lumora.html
-#   <prefix>/share/applications/lumora.desktop
+#   <prefix>/share/applications/lumora.desktop, lumora-zestawy.desktop
 #   <prefix>/share/doc/lumora/            the licence of the built-in font
-#   <prefix>/share/icons/hicolor/NxN/apps/lumora.png
+#   <prefix>/share/icons/hicolor/NxN/apps/lumora.png, lumora-zestawy.png
 #   /var/lib/lumora/Data                  sets a teacher adds for every user
 #
 # Built with `cpack` in the build folder: lumora_<version>_<arch>.deb.
@@ -28,6 +29,15 @@ file(CHMOD ${CMAKE_BINARY_DIR}/packaging/lumora
 install(TARGETS lumora RUNTIME DESTINATION ${LUMORA_LIBEXEC_DIR})
 if(TARGET lumora-pak)
   install(TARGETS lumora-pak RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+if(TARGET lumora-zestawy)
+  install(TARGETS lumora-zestawy RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/lumora-zestawy.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  foreach(size 16 32 48 64 128 256)
+    install(FILES ${CMAKE_SOURCE_DIR}/resources/art/icons/lumora-zestawy-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME lumora-zestawy.png)
+  endforeach()
 endif()
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/lumora DESTINATION ${CMAKE_INSTALL_BINDIR})
 

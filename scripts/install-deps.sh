@@ -12,6 +12,7 @@ packages=(
   xvfb xauth x11-utils imagemagick xdotool
   fonts-dejavu-core fonts-liberation2
   xdg-utils desktop-file-utils
+  qt6-image-formats-plugins
 )
 
 missing=()

@@ -82,14 +82,11 @@ QImage clockGlyph(ClockGlyph kind)
     return img;
 }
 
-QImage programIcon(int size)
+namespace {
+
+// The green badge both icons stand on, drawn in a 64 x 64 frame.
+void iconBadge(QPainter &p)
 {
-    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    prepare(p);
-    p.scale(size / 64.0, size / 64.0);
-    // Green badge.
     QLinearGradient g(0, 0, 0, 64);
     g.setColorAt(0, QColor(0x3a, 0x9a, 0x3e));
     g.setColorAt(1, QColor(0x0e, 0x4a, 0x14));
@@ -99,6 +96,47 @@ QImage programIcon(int size)
     p.setPen(QPen(QColor(255, 255, 255, 70), 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(4, 4, 56, 56), 12, 12);
+}
+
+// A photo card: white border, sky, a green hill and a sun.
+void photoCard(QPainter &p, const QRectF &r)
+{
+    p.setPen(QPen(QColor(0x1a, 0x3a, 0x1a), 1.2));
+    p.setBrush(QColor(0xfd, 0xfb, 0xf2));
+    p.drawRoundedRect(r, 2, 2);
+    const QRectF pic = r.adjusted(3, 3, -3, -3);
+    QLinearGradient sky(pic.topLeft(), pic.bottomLeft());
+    sky.setColorAt(0, QColor(0x7c, 0xc4, 0xf0));
+    sky.setColorAt(1, QColor(0xd4, 0xee, 0xfa));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sky);
+    p.drawRect(pic);
+    p.save();
+    p.setClipRect(pic);
+    p.setBrush(QColor(0xff, 0xd2, 0x40));
+    p.drawEllipse(QPointF(pic.right() - pic.width() * 0.22, pic.top() + pic.height() * 0.3), pic.height() * 0.14,
+                  pic.height() * 0.14);
+    QPainterPath hill;
+    hill.moveTo(pic.left(), pic.bottom());
+    hill.cubicTo(pic.left() + pic.width() * 0.3, pic.top() + pic.height() * 0.35, pic.left() + pic.width() * 0.6,
+                 pic.top() + pic.height() * 0.55, pic.right(), pic.top() + pic.height() * 0.6);
+    hill.lineTo(pic.bottomRight());
+    hill.closeSubpath();
+    p.setBrush(QColor(0x4c, 0xa8, 0x3c));
+    p.drawPath(hill);
+    p.restore();
+}
+
+} // namespace
+
+QImage programIcon(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    prepare(p);
+    p.scale(size / 64.0, size / 64.0);
+    iconBadge(p);
     // A big leaf across the badge, light on dark.
     p.save();
     p.translate(32, 33);
@@ -123,6 +161,40 @@ QImage programIcon(int size)
             p.drawLine(QPointF(x - 3, 0), QPointF(x + 5, 9));
         }
     }
+    p.restore();
+    return img;
+}
+
+QImage editorIcon(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    prepare(p);
+    p.scale(size / 64.0, size / 64.0);
+    iconBadge(p);
+    // Two 3:2 photo cards, one behind the other, like a set of pictures.
+    p.save();
+    p.translate(32, 30);
+    p.rotate(-8);
+    photoCard(p, QRectF(-22, -19, 36, 24));
+    p.restore();
+    p.save();
+    p.translate(34, 36);
+    p.rotate(6);
+    photoCard(p, QRectF(-16, -12, 36, 24));
+    p.restore();
+    // A small leaf in the corner ties it to the program's own icon.
+    p.save();
+    p.translate(15, 51);
+    p.rotate(-45);
+    QPainterPath leaf;
+    leaf.moveTo(-9, 0);
+    leaf.cubicTo(-4, -7, 4, -6, 9, 0);
+    leaf.cubicTo(4, 6, -4, 7, -9, 0);
+    p.setPen(QPen(QColor(0x1a, 0x50, 0x18), 1.0));
+    p.setBrush(QColor(0xb8, 0xe6, 0x84));
+    p.drawPath(leaf);
     p.restore();
     return img;
 }

@@ -14,4 +14,7 @@ QImage clockGlyph(ClockGlyph kind);
 // The program icon (a leaf on a green badge) at any square size.
 QImage programIcon(int size);
 
+// The icon of the set editor: photo cards on the same green badge.
+QImage editorIcon(int size);
+
 } // namespace artgen

@@ -110,6 +110,8 @@ int main(int argc, char **argv)
     out.png(art + "MAINICON.png", programIcon(32));
     for (int size : {16, 32, 48, 64, 128, 256})
         out.png(art + QStringLiteral("icons/lumora-%1.png").arg(size), programIcon(size));
+    for (int size : {16, 32, 48, 64, 128, 256})
+        out.png(art + QStringLiteral("icons/lumora-zestawy-%1.png").arg(size), editorIcon(size));
 
     out.bytes(art + "Plum.wav", waveFile(plumSound()));
     out.bytes(art + "Plim.wav", waveFile(plimSound()));

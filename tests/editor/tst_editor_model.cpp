@@ -1,0 +1,547 @@
+// The set editor's document without a window: opening, editing and saving
+// sets, the checks, undo and redo, the frame arithmetic and where sets go.
+
+#include "Checks.h"
+#include "CreditsText.h"
+#include "CropFrame.h"
+#include "PhotoLoader.h"
+#include "ProgramFolder.h"
+#include "SetDocument.h"
+#include "SetFile.h"
+#include "data/Cp1250.h"
+#include "data/Jpeg.h"
+#include "data/PakWriter.h"
+#include "data/TextLines.h"
+#include "data/VfsPak.h"
+#include "packing/PicturePrep.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace lumora;
+using namespace lumora::editor;
+
+namespace {
+
+QImage halves(QSize size, QColor left, QColor right)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(right);
+    QPainter(&img).fillRect(0, 0, size.width() / 2, size.height(), left);
+    return img;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray png(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+const QStringList kLines { QStringLiteral("10000000000 LIS - rudy ssak drapieżny"),
+    QStringLiteral("01000000001 ŻUBR - największy ssak Europy"), QStringLiteral("00100000000 ŁOŚ - jeleniowaty z łopatami") };
+
+const QByteArray kNotes = QByteArray("Notatki nauczyciela\x00\xff binarne", 30);
+
+// A set as the packer makes it: captions in Windows-1250, three pictures,
+// credits for two of them and a file of the teacher's own.
+QString makeSet(const QString& dir, QList<QByteArray>* pictures = nullptr)
+{
+    PakWriter pak;
+    QByteArray captions;
+    for (const QString& line : kLines)
+        captions += *encodeCp1250(line) + "\r\n";
+    (void)pak.add("Teksty.txt", captions);
+    const QColor colours[] = { Qt::red, Qt::green, Qt::blue };
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray jpeg = encodeJpeg(halves(QSize(384, 256), colours[i], Qt::white), 85);
+        if (pictures)
+            pictures->append(jpeg);
+        (void)pak.add(QStringLiteral("Im%1.jpg").arg(i + 1), jpeg);
+    }
+    (void)pak.add("Autorzy.txt", QStringLiteral("Autorzy zdjęć zestawu „Las”\n\nZdjęcie 1 (Im1.jpg, LIS)\n  autor: Łucja Źdźbło\n"
+                                                "  licencja: CC BY 4.0\n  oryginał: https://example.org/lis\n\n"
+                                                "Zdjęcie 3 (Im3.jpg, ŁOŚ)\n  autor: Лев\n")
+                                     .toUtf8());
+    (void)pak.add("Notatki.bin", kNotes);
+    const QString path = dir + "/Las.dat";
+    if (!pak.writeTo(path))
+        return {};
+    return path;
+}
+
+struct Member {
+    QString name;
+    QByteArray bytes;
+};
+
+QList<Member> members(const QString& path)
+{
+    TVfsPAK pak;
+    auto opened = pak.Open(path, fmOpenRead);
+    QList<Member> list;
+    if (!opened || !*opened)
+        return list;
+    for (int i = 0; i < pak.Names().size(); ++i)
+        list.append({ pak.Names()[i], pak.ExtractAt(i).value() });
+    return list;
+}
+
+QByteArray member(const QString& path, const QString& name)
+{
+    for (const Member& m : members(path))
+        if (m.name == name)
+            return m.bytes;
+    return {};
+}
+
+// Everything an edit can change, to compare a document before and after.
+QStringList state(const SetDocument& doc)
+{
+    QStringList s;
+    for (const PictureEntry& e : doc.pictures())
+        s.append(QStringLiteral("%1|%2|%3|%4|%5,%6,%7,%8|%9")
+                     .arg(e.sourcePath, e.regionCode(), e.name, e.description)
+                     .arg(e.crop.x())
+                     .arg(e.crop.y())
+                     .arg(e.crop.width())
+                     .arg(e.crop.height())
+                     .arg(e.credit.author + e.credit.licence + e.credit.source));
+    return s;
+}
+
+PictureEntry photoEntry(const QString& path)
+{
+    const LoadedPhoto p = loadPhoto(path);
+    return entryFromPhoto(p);
+}
+
+// A JPEG whose EXIF says "turn 90° clockwise to view" (orientation 6).
+QByteArray jpegWithOrientation6(const QImage& image)
+{
+    const QByteArray plain = encodeJpeg(image, 90);
+    QByteArray tiff("II*\x00\x08\x00\x00\x00", 8);
+    tiff += QByteArray("\x01\x00", 2);                                 // one entry
+    tiff += QByteArray("\x12\x01\x03\x00\x01\x00\x00\x00\x06\x00\x00\x00", 12); // Orientation = 6
+    tiff += QByteArray(4, '\0');                                      // no next IFD
+    const QByteArray body = QByteArray("Exif\x00\x00", 6) + tiff;
+    QByteArray app1("\xff\xe1", 2);
+    app1 += char((body.size() + 2) >> 8);
+    app1 += char((body.size() + 2) & 0xff);
+    return plain.left(2) + app1 + body + plain.mid(2);
+}
+
+} // namespace
+
+class TestEditorModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openReadsCaptionsPicturesAndCredits();
+    void savedWithoutEditsIsTheSameSet();
+    void editedSetRoundTrips();
+    void refusesFilesThatAreNoSet_data();
+    void refusesFilesThatAreNoSet();
+    void pictureChecks_data();
+    void pictureChecks();
+    void setChecksCountPictures();
+    void everyEditUndoesAndRedoes_data();
+    void everyEditUndoesAndRedoes();
+    void typingMergesIntoOneStep();
+    void undoFindsPictureAfterReorder();
+    void modifiedFollowsTheUndoStack();
+    void framesStay32AndInside_data();
+    void framesStay32AndInside();
+    void exifOrientationIsHonoured();
+    void programDataFolder_data();
+    void programDataFolder();
+    void setFileNames_data();
+    void setFileNames();
+};
+
+void TestEditorModel::openReadsCaptionsPicturesAndCredits()
+{
+    QTemporaryDir dir;
+    QList<QByteArray> jpegs;
+    const QString path = makeSet(dir.path(), &jpegs);
+    auto opened = readSetFile(path);
+    QVERIFY2(opened, qPrintable(opened ? QString() : opened.error().message));
+    QCOMPARE(opened->pictures.size(), 3);
+    const PictureEntry& zubr = opened->pictures[1];
+    QCOMPARE(zubr.name, QStringLiteral("ŻUBR"));
+    QCOMPARE(zubr.description, QStringLiteral("największy ssak Europy"));
+    QCOMPARE(zubr.regionCode(), QStringLiteral("01000000001"));
+    QCOMPARE(zubr.memberJpeg, jpegs[1]);
+    QVERIFY(zubr.untouched());
+    QCOMPARE(opened->pictures[0].credit, (Credit { QStringLiteral("Łucja Źdźbło"), "CC BY 4.0", "https://example.org/lis" }));
+    QCOMPARE(opened->pictures[2].credit.author, QStringLiteral("Лев"));
+    QVERIFY(opened->pictures[1].credit.isEmpty());
+    QCOMPARE(opened->creditsPreamble, QStringLiteral("Autorzy zdjęć zestawu „Las”"));
+    QCOMPARE(opened->extraFiles.size(), 1);
+    QCOMPARE(opened->extraFiles[0].first, QStringLiteral("Notatki.bin"));
+    QCOMPARE(opened->extraFiles[0].second, kNotes);
+}
+
+void TestEditorModel::savedWithoutEditsIsTheSameSet()
+{
+    QTemporaryDir dir;
+    const QString path = makeSet(dir.path());
+    SetDocument doc;
+    loadIntoDocument(doc, readSetFile(path).value(), path);
+    const QString copy = dir.path() + "/Kopia.dat";
+    QString error;
+    QVERIFY2(saveSetFile(doc, copy, &error), qPrintable(error));
+    QCOMPARE(doc.filePath(), copy);
+    QVERIFY(!doc.isModified());
+
+    QCOMPARE(linesFromCp1250(member(copy, "Teksty.txt")), kLines);
+    for (int n = 1; n <= 3; ++n)
+        QCOMPARE(member(copy, QStringLiteral("Im%1.jpg").arg(n)), member(path, QStringLiteral("Im%1.jpg").arg(n)));
+    QCOMPARE(member(copy, "Notatki.bin"), kNotes);
+    // The credits read back the same, though the file is written anew.
+    SetDocument again;
+    loadIntoDocument(again, readSetFile(copy).value(), copy);
+    QCOMPARE(state(again), state(doc));
+    QCOMPARE(again.creditsPreamble, doc.creditsPreamble);
+}
+
+void TestEditorModel::editedSetRoundTrips()
+{
+    QTemporaryDir dir;
+    const QString path = makeSet(dir.path());
+    const QString photoPath = dir.path() + "/sarna.png";
+    QVERIFY(writeFile(photoPath, png(halves(QSize(900, 900), Qt::yellow, Qt::black))));
+    SetDocument doc;
+    loadIntoDocument(doc, readSetFile(path).value(), path);
+
+    doc.setText(1, TextField::Name, QStringLiteral("żubr europejski"));
+    doc.setCrop(2, QRect(0, 0, 192, 128));
+    doc.addPictures({ photoEntry(photoPath) }, 1);
+    doc.setText(1, TextField::Name, QStringLiteral("SARNA"));
+    doc.setText(1, TextField::Description, QStringLiteral("mały jeleniowaty"));
+    doc.setRegion(1, 6, true);
+    doc.setText(1, TextField::Author, QStringLiteral("Jan Kowalski"));
+    doc.removePictures({ 0 });
+    doc.movePicture(2, 0);
+    // Now: ŁOŚ (new frame), SARNA (photo), ŻUBR EUROPEJSKI (untouched picture).
+    QCOMPARE(doc.count(), 3);
+
+    QString error;
+    QVERIFY2(saveSetFile(doc, path, &error), qPrintable(error));
+    SetDocument again;
+    loadIntoDocument(again, readSetFile(path).value(), path);
+    QCOMPARE(linesFromCp1250(member(path, "Teksty.txt")),
+        (QStringList { QStringLiteral("00100000000 ŁOŚ - jeleniowaty z łopatami"),
+            QStringLiteral("00000100000 SARNA - mały jeleniowaty"),
+            QStringLiteral("01000000001 ŻUBR EUROPEJSKI - największy ssak Europy") }));
+    QCOMPARE(again.at(0).credit.author, QStringLiteral("Лев"));
+    QCOMPARE(again.at(1).credit.author, QStringLiteral("Jan Kowalski"));
+    QCOMPARE(member(path, "Notatki.bin"), kNotes);
+    // Only the picture whose frame did not move keeps its bytes.
+    QCOMPARE(again.at(2).memberJpeg, doc.at(2).memberJpeg);
+    QVERIFY(again.at(0).memberJpeg != doc.at(0).memberJpeg);
+    for (int i = 0; i < 3; ++i) {
+        auto image = decodeJpeg(again.at(i).memberJpeg);
+        QVERIFY(image);
+        QCOMPARE(image->size(), QSize(384, 256));
+    }
+    // The new frame took the top-left quarter of the blue-and-white picture:
+    // blue only.
+    const QImage los = decodeJpeg(again.at(0).memberJpeg).value();
+    QVERIFY(qBlue(los.pixel(370, 128)) > 200 && qRed(los.pixel(370, 128)) < 60);
+}
+
+void TestEditorModel::refusesFilesThatAreNoSet_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("not an archive") << QByteArray("GIF89a and more");
+    PakWriter noCaptions;
+    (void)noCaptions.add("Im1.jpg", encodeJpeg(halves(QSize(384, 256), Qt::red, Qt::red), 80));
+    QTest::newRow("no captions") << noCaptions.build();
+    QTest::newRow("cut short") << PakWriter().build().left(8);
+}
+
+void TestEditorModel::refusesFilesThatAreNoSet()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.path() + "/x.dat", bytes));
+    auto opened = readSetFile(dir.path() + "/x.dat");
+    QVERIFY(!opened);
+    QVERIFY(!opened.error().message.isEmpty());
+}
+
+void TestEditorModel::pictureChecks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("cropWidth");
+    QTest::addColumn<QString>("expected"); // "E" per error, "W" per warning
+
+    const QString fine = QStringLiteral("ssak");
+    QTest::newRow("ready") << "LIS" << fine << "10000000000" << 600 << "";
+    QTest::newRow("empty name") << "  " << fine << "10000000000" << 600 << "E";
+    QTest::newRow("name with a dash") << "LIS - RUDY" << fine << "10000000000" << 600 << "E";
+    QTest::newRow("outside Windows-1250") << "LIS" << QStringLiteral("żyje w Ωmedze") << "10000000000" << 600 << "E";
+    QTest::newRow("description too long") << "LIS" << QString(320, u'a') << "10000000000" << 600 << "W";
+    QTest::newRow("no region") << "LIS" << fine << "00000000000" << 600 << "W";
+    QTest::newRow("frame too small") << "LIS" << fine << "10000000000" << 300 << "W";
+}
+
+void TestEditorModel::pictureChecks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QString, code);
+    QFETCH(int, cropWidth);
+    QFETCH(QString, expected);
+    PictureEntry e;
+    e.name = name;
+    e.description = description;
+    e.setRegionCode(code);
+    e.orientedSize = QSize(1200, 800);
+    e.crop = QRect(0, 0, cropWidth, frameHeight(cropWidth));
+    QString got;
+    for (const Check& c : editor::pictureChecks(e))
+        got += c.level == Check::Error ? u'E' : u'W';
+    QCOMPARE(got, expected);
+    QCOMPARE(hasErrors(editor::pictureChecks(e)), expected.contains(u'E'));
+}
+
+void TestEditorModel::setChecksCountPictures()
+{
+    SetDocument doc;
+    QVERIFY(hasErrors(setChecks(doc)));
+    QList<PictureEntry> many(16);
+    doc.addPictures(many);
+    QCOMPARE(setChecks(doc).size(), 1);
+    QCOMPARE(setChecks(doc).first().level, Check::Warning);
+    doc.addPictures({ PictureEntry() });
+    QVERIFY(setChecks(doc).isEmpty());
+}
+
+void TestEditorModel::everyEditUndoesAndRedoes_data()
+{
+    QTest::addColumn<int>("edit");
+    const char* names[] = { "add", "remove two", "move", "name", "description", "region", "frame", "credit" };
+    for (int i = 0; i < 8; ++i)
+        QTest::newRow(names[i]) << i;
+}
+
+void TestEditorModel::everyEditUndoesAndRedoes()
+{
+    QFETCH(int, edit);
+    QTemporaryDir dir;
+    const QString path = makeSet(dir.path());
+    SetDocument doc;
+    loadIntoDocument(doc, readSetFile(path).value(), path);
+    const QStringList before = state(doc);
+    switch (edit) {
+    case 0: {
+        PictureEntry e;
+        e.sourcePath = "/x/nowe.jpg";
+        doc.addPictures({ e }, 1);
+        break;
+    }
+    case 1:
+        doc.removePictures({ 2, 0 });
+        break;
+    case 2:
+        doc.movePicture(0, 2);
+        break;
+    case 3:
+        doc.setText(0, TextField::Name, "lis rudy");
+        break;
+    case 4:
+        doc.setText(0, TextField::Description, "inny opis");
+        break;
+    case 5:
+        doc.setRegion(2, 11, true);
+        break;
+    case 6:
+        doc.setCrop(1, QRect(10, 10, 300, 200));
+        break;
+    case 7:
+        doc.setText(1, TextField::Licence, "CC0 1.0");
+        break;
+    }
+    const QStringList after = state(doc);
+    QVERIFY(after != before);
+    QCOMPARE(doc.undoStack()->count(), 1);
+    doc.undoStack()->undo();
+    QCOMPARE(state(doc), before);
+    doc.undoStack()->redo();
+    QCOMPARE(state(doc), after);
+}
+
+void TestEditorModel::typingMergesIntoOneStep()
+{
+    SetDocument doc;
+    doc.reset({ PictureEntry(), PictureEntry() }, {});
+    for (const char* typed : { "ż", "żu", "żub", "żubr" })
+        doc.setText(0, TextField::Name, QString::fromUtf8(typed));
+    QCOMPARE(doc.at(0).name, QStringLiteral("ŻUBR"));
+    doc.setText(1, TextField::Name, "lis");
+    QCOMPARE(doc.undoStack()->count(), 2);
+    doc.undoStack()->undo();
+    doc.undoStack()->undo();
+    QCOMPARE(doc.at(0).name, QString());
+    // Keyboard nudges of the frame are one step; a mouse drag is its own.
+    doc.reset({ PictureEntry() }, {});
+    doc.setCrop(0, QRect(0, 0, 30, 20));
+    doc.setCrop(0, QRect(1, 0, 30, 20), true);
+    doc.setCrop(0, QRect(2, 0, 30, 20), true);
+    QCOMPARE(doc.undoStack()->count(), 2);
+    doc.undoStack()->undo();
+    QCOMPARE(doc.at(0).crop, QRect(0, 0, 30, 20));
+}
+
+void TestEditorModel::undoFindsPictureAfterReorder()
+{
+    SetDocument doc;
+    doc.reset({ PictureEntry(), PictureEntry(), PictureEntry() }, {});
+    doc.setText(0, TextField::Name, "PIERWSZY");
+    doc.movePicture(0, 2);
+    doc.setText(0, TextField::Name, "DRUGI");
+    doc.undoStack()->setIndex(0);
+    for (const PictureEntry& e : doc.pictures())
+        QCOMPARE(e.name, QString());
+    // Redone in order, each name lands on the picture it was typed into,
+    // whatever row that picture has by then.
+    doc.undoStack()->setIndex(3);
+    QCOMPARE(doc.at(0).name, QStringLiteral("DRUGI"));
+    QCOMPARE(doc.at(1).name, QString());
+    QCOMPARE(doc.at(2).name, QStringLiteral("PIERWSZY"));
+    doc.undoStack()->setIndex(1);
+    QCOMPARE(doc.at(0).name, QStringLiteral("PIERWSZY"));
+    QCOMPARE(doc.at(1).name, QString());
+}
+
+void TestEditorModel::modifiedFollowsTheUndoStack()
+{
+    SetDocument doc;
+    QSignalSpy spy(doc.undoStack(), &QUndoStack::cleanChanged);
+    QVERIFY(!doc.isModified());
+    doc.addPictures({ PictureEntry() });
+    QVERIFY(doc.isModified());
+    doc.undoStack()->undo();
+    QVERIFY(!doc.isModified());
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(doc.setName(), QStringLiteral("Nowy zestaw"));
+    doc.setFilePath("/tmp/Ptaki leśne.dat");
+    QCOMPARE(doc.setName(), QStringLiteral("Ptaki leśne"));
+}
+
+void TestEditorModel::framesStay32AndInside_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("photo");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("arg");
+    QTest::addColumn<QRect>("expected");
+    const QSize cam(4000, 3000);
+    QTest::newRow("move inside") << 0 << cam << QRect(0, 0, 600, 400) << QPoint(100, 50) << QRect(100, 50, 600, 400);
+    QTest::newRow("move past the right edge") << 0 << cam << QRect(0, 0, 600, 400) << QPoint(9000, 0) << QRect(3400, 0, 600, 400);
+    QTest::newRow("move past the top") << 0 << cam << QRect(100, 100, 600, 400) << QPoint(0, -500) << QRect(100, 0, 600, 400);
+    QTest::newRow("corner out") << 1 << cam << QRect(1000, 1000, 600, 400) << QPoint(1900, 1600) << QRect(1000, 1000, 900, 600);
+    QTest::newRow("corner past the photo") << 1 << cam << QRect(1000, 1000, 600, 400) << QPoint(9000, 9000)
+                                           << QRect(1000, 1000, 3000, 2000);
+    QTest::newRow("corner across the fixed one") << 1 << cam << QRect(1000, 1000, 600, 400) << QPoint(0, 0)
+                                                 << QRect(1000, 1000, 96, 64);
+    QTest::newRow("grow at the edge") << 2 << cam << QRect(0, 0, 600, 400) << QPoint(3, 100) << QRect(0, 0, 900, 600);
+    QTest::newRow("grow beyond the photo") << 2 << cam << QRect(0, 0, 600, 400) << QPoint(100, 100)
+                                           << QRect(0, 0, 4000, 2667);
+    QTest::newRow("shrink to the least") << 2 << cam << QRect(0, 0, 600, 400) << QPoint(-100, 100) << QRect(252, 168, 96, 64);
+}
+
+void TestEditorModel::framesStay32AndInside()
+{
+    QFETCH(int, kind);
+    QFETCH(QSize, photo);
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, arg);
+    QFETCH(QRect, expected);
+    const QRect got = kind == 0 ? moveFrame(frame, arg, photo)
+        : kind == 1            ? dragCorner(frame, Corner::BottomRight, arg, photo)
+                               : resizeFrame(frame, arg.x(), arg.y(), photo);
+    QCOMPARE(got, expected);
+    QVERIFY(QRect(QPoint(0, 0), photo).contains(got));
+    QCOMPARE(got.height(), frameHeight(got.width()));
+}
+
+void TestEditorModel::exifOrientationIsHonoured()
+{
+    QTemporaryDir dir;
+    // Stored 600×400 with the left half red; shown turned, 400×600 with the
+    // top red.
+    QVERIFY(writeFile(dir.path() + "/turned.jpg", jpegWithOrientation6(halves(QSize(600, 400), Qt::red, Qt::blue))));
+    const LoadedPhoto photo = loadPhoto(dir.path() + "/turned.jpg");
+    QVERIFY2(photo.error.isEmpty(), qPrintable(photo.error));
+    QCOMPARE(photo.orientedSize, QSize(400, 600));
+    QCOMPARE(photo.viewImage.size(), QSize(400, 600));
+    QVERIFY(qRed(photo.viewImage.pixel(200, 50)) > 200);
+    QVERIFY(qBlue(photo.viewImage.pixel(200, 550)) > 200);
+    const PictureEntry e = entryFromPhoto(photo);
+    QCOMPARE(e.crop, packing::defaultCrop(QSize(400, 600)));
+    QVERIFY(!loadPhoto(dir.path() + "/missing.jpg").error.isEmpty());
+}
+
+void TestEditorModel::programDataFolder_data()
+{
+    QTest::addColumn<bool>("runnable");
+    QTest::addColumn<QString>("xdg");
+    QTest::addColumn<QString>("expected"); // relative to the temporary folder
+    QTest::newRow("runnable folder") << true << "/elsewhere" << "/prog/Data";
+    QTest::newRow("installed, XDG_DATA_HOME") << false << "@/xdg" << "/xdg/lumora/Data";
+    QTest::newRow("installed, relative XDG_DATA_HOME") << false << "xdg" << "/home/.local/share/lumora/Data";
+    QTest::newRow("installed, no XDG_DATA_HOME") << false << "" << "/home/.local/share/lumora/Data";
+}
+
+void TestEditorModel::programDataFolder()
+{
+    QFETCH(bool, runnable);
+    QFETCH(QString, xdg);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const QString prog = dir.path() + "/prog";
+    QDir().mkpath(prog + "/Data");
+    if (runnable)
+        QVERIFY(writeFile(prog + "/lumora", "#!"));
+    QProcessEnvironment env;
+    env.insert("HOME", dir.path() + "/home");
+    if (!xdg.isEmpty())
+        env.insert("XDG_DATA_HOME", xdg.startsWith(u'@') ? dir.path() + xdg.mid(1) : xdg);
+    QCOMPARE(editor::programDataFolder(prog, env), dir.path() + expected);
+}
+
+void TestEditorModel::setFileNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "Ptaki leśne" << "Ptaki leśne.dat";
+    QTest::newRow("with .dat") << "ptaki.DAT" << "ptaki.dat";
+    QTest::newRow("slashes and colons") << "klasa 4/b: ptaki" << "klasa 4_b_ ptaki.dat";
+    QTest::newRow("hidden") << "..ukryty" << "ukryty.dat";
+    QTest::newRow("nothing") << "  " << "zestaw.dat";
+}
+
+void TestEditorModel::setFileNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QCOMPARE(setFileName(typed), expected);
+}
+
+QTEST_MAIN(TestEditorModel)
+#include "tst_editor_model.moc"

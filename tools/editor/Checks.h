@@ -1,0 +1,27 @@
+#pragma once
+
+// What the editor tells the teacher about a picture and about the whole set
+// while they work: the caption rules of the packing library, and what the
+// editor knows besides (a frame cut from too few pixels of the photo).
+
+#include "PictureEntry.h"
+#include "packing/CaptionRules.h"
+
+#include <QList>
+
+namespace lumora::editor {
+
+class SetDocument;
+
+using Check = packing::CaptionCheck;
+
+// The checks of one picture, errors first.
+QList<Check> pictureChecks(const PictureEntry& entry);
+
+// The checks of the set as a whole: no pictures, too few for the random draw.
+QList<Check> setChecks(const SetDocument& doc);
+
+// Whether any of the checks stops saving.
+bool hasErrors(const QList<Check>& checks);
+
+} // namespace lumora::editor

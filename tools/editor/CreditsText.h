@@ -1,0 +1,34 @@
+#pragma once
+
+// The credits file of a set, "Autorzy.txt": a free text at the top, then a
+// block per credited picture, the layout the sample sets use:
+//
+//   Zdjęcie 1 (Im1.jpg, ŻYRAFA)
+//     autor: Mike and Lara Wolfe
+//     licencja: CC0 1.0
+//     oryginał: https://commons.wikimedia.org/...
+//
+// It is for people, not for the program, so it is written in UTF-8.
+
+#include "PictureEntry.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace lumora::editor {
+
+extern const QString kCreditsFile; // "Autorzy.txt"
+
+struct ParsedCredits {
+    QString preamble;
+    QMap<int, Credit> byPicture; // picture number counted from 1
+};
+
+ParsedCredits parseCredits(const QByteArray& bytes);
+
+// Empty when no picture has a credit and there is no preamble.
+QByteArray creditsText(const QString& preamble, const QString& setName, const QList<PictureEntry>& pictures);
+
+} // namespace lumora::editor

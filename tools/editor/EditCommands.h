@@ -1,0 +1,110 @@
+#pragma once
+
+// One undo command per kind of edit of a set (Qt's Undo Framework). The
+// commands find their picture by id, so an undo still works after the
+// pictures were reordered in between.
+
+#include "SetDocument.h"
+
+#include <QUndoCommand>
+
+namespace lumora::editor {
+
+class DocumentCommand : public QUndoCommand {
+public:
+    DocumentCommand(SetDocument* doc, const QString& text)
+        : QUndoCommand(text)
+        , m_doc(doc)
+    {
+    }
+
+protected:
+    void insertEntries(int row, const QList<PictureEntry>& e) { m_doc->insertEntries(row, e); }
+    PictureEntry takeEntry(int row) { return m_doc->takeEntry(row); }
+    void moveEntry(int from, int to) { m_doc->moveEntry(from, to); }
+    void changeEntry(int row, const std::function<void(PictureEntry&)>& change) { m_doc->changeEntry(row, change); }
+
+    SetDocument* m_doc;
+};
+
+class AddPicturesCommand : public DocumentCommand {
+public:
+    AddPicturesCommand(SetDocument* doc, int row, QList<PictureEntry> entries);
+    void redo() override;
+    void undo() override;
+
+private:
+    int m_row;
+    QList<PictureEntry> m_entries;
+};
+
+class RemovePicturesCommand : public DocumentCommand {
+public:
+    RemovePicturesCommand(SetDocument* doc, QList<int> rows);
+    void redo() override;
+    void undo() override;
+
+private:
+    QList<int> m_rows; // ascending
+    QList<PictureEntry> m_taken;
+};
+
+class MovePictureCommand : public DocumentCommand {
+public:
+    MovePictureCommand(SetDocument* doc, int from, int to);
+    void redo() override;
+    void undo() override;
+
+private:
+    int m_from;
+    int m_to;
+};
+
+class SetTextCommand : public DocumentCommand {
+public:
+    SetTextCommand(SetDocument* doc, int id, TextField field, QString before, QString after);
+    void redo() override;
+    void undo() override;
+    int id() const override { return 1; }
+    bool mergeWith(const QUndoCommand* other) override;
+
+    static QString& fieldOf(PictureEntry& e, TextField field);
+
+private:
+    void apply(const QString& text);
+    int m_pictureId;
+    TextField m_field;
+    QString m_before;
+    QString m_after;
+};
+
+class SetRegionCommand : public DocumentCommand {
+public:
+    SetRegionCommand(SetDocument* doc, int id, int region, bool on);
+    void redo() override;
+    void undo() override;
+
+private:
+    void apply(bool on);
+    int m_pictureId;
+    int m_region;
+    bool m_on;
+};
+
+class SetCropCommand : public DocumentCommand {
+public:
+    SetCropCommand(SetDocument* doc, int id, QRect before, QRect after, bool mergeable);
+    void redo() override;
+    void undo() override;
+    int id() const override { return 2; }
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    void apply(const QRect& crop);
+    int m_pictureId;
+    QRect m_before;
+    QRect m_after;
+    bool m_mergeable;
+};
+
+} // namespace lumora::editor

@@ -1,0 +1,729 @@
+#include "EditorWindow.h"
+
+#include "Checks.h"
+#include "CropView.h"
+#include "PhotoImport.h"
+#include "PictureForm.h"
+#include "PictureStrip.h"
+#include "ProgramFolder.h"
+#include "SavePreparer.h"
+#include "SetFile.h"
+#include "data/Jpeg.h"
+#include "packing/CaptionRules.h"
+#include "packing/PicturePrep.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace lumora::editor {
+
+namespace {
+
+const QString kAppTitle = QStringLiteral("Lumora – zestawy obrazków");
+constexpr QSize kPupilSize(384, 256);
+const QString kSetFilter = QStringLiteral("Zestawy obrazków Lumory (*.dat);;Wszystkie pliki (*)");
+
+// The window's actions: name, menu, text, shortcuts, hint, on the tool bar.
+struct ActionRow {
+    const char* name;
+    const char* menu;
+    const char* text;
+    QList<QKeySequence> keys;
+    const char* hint;
+    bool toolBar;
+};
+
+QList<ActionRow> actionTable()
+{
+    return {
+        { "new", "&Plik", "&Nowy zestaw", { QKeySequence::New }, "Zacznij nowy, pusty zestaw obrazków", true },
+        { "open", "&Plik", "&Otwórz zestaw…", { QKeySequence::Open }, "Otwórz zestaw, który czyta Lumora (plik .dat)", true },
+        { "save", "&Plik", "&Zapisz", { QKeySequence::Save }, "Zapisz zestaw w jego pliku", true },
+        { "saveAs", "&Plik", "Zapisz &jako…", { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) },
+            "Zapisz zestaw w nowym pliku", false },
+        { "saveProgram", "&Plik", "Zapisz w &folderze programu", { QKeySequence(Qt::CTRL | Qt::Key_L) },
+            "Zapisz zestaw tam, gdzie Lumora szuka zestawów; przy następnym uruchomieniu będzie w Ctrl+L", true },
+        { "quit", "&Plik", "Za&kończ", { QKeySequence(Qt::CTRL | Qt::Key_Q) }, "Zamknij program", false },
+        { "undo", "&Edycja", "&Cofnij", { QKeySequence::Undo }, "Cofnij ostatnią zmianę", true },
+        { "redo", "&Edycja", "&Ponów", { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) },
+            "Ponów cofniętą zmianę", true },
+        { "add", "&Edycja", "&Dodaj zdjęcia…", { QKeySequence(Qt::CTRL | Qt::Key_I), QKeySequence(Qt::Key_Insert) },
+            "Dodaj zdjęcia z dysku (można wybrać wiele naraz albo przeciągnąć je do okna)", true },
+        { "remove", "&Edycja", "&Usuń obrazek", { QKeySequence::Delete }, "Usuń zaznaczone obrazki z zestawu", true },
+        { "earlier", "&Edycja", "Przesuń &wcześniej", { QKeySequence(Qt::CTRL | Qt::Key_Up) },
+            "Przesuń obrazek o jedno miejsce w górę listy", false },
+        { "later", "&Edycja", "Przesuń &później", { QKeySequence(Qt::CTRL | Qt::Key_Down) },
+            "Przesuń obrazek o jedno miejsce w dół listy", false },
+        { "help", "Pomo&c", "&Jak zrobić zestaw", { QKeySequence::HelpContents }, "Otwórz pomoc programu Lumora", false },
+    };
+}
+
+// "1 obrazek", "3 obrazki", "5 obrazków": Polish plural forms.
+QString pictures(int n)
+{
+    const int tens = n % 100, units = n % 10;
+    const char* word = n == 1 ? "obrazek" : (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) ? "obrazki" : "obrazków";
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+}
+
+QString checksHtml(const QList<Check>& checks, const QString& allGood)
+{
+    if (checks.isEmpty())
+        return QStringLiteral("<span style='color:#1f7a3a'>✔ %1</span>").arg(allGood.toHtmlEscaped());
+    QStringList lines;
+    for (const Check& c : checks)
+        lines.append(c.level == Check::Error
+                ? QStringLiteral("<span style='color:#b00020'>✖ %1</span>").arg(c.message.toHtmlEscaped())
+                : QStringLiteral("<span style='color:#9a6200'>⚠ %1</span>").arg(c.message.toHtmlEscaped()));
+    return lines.join(QStringLiteral("<br>"));
+}
+
+QLabel* titleLabel(const QString& text, const char* name, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setBuddy(buddy);
+    return label;
+}
+
+// The help beside the program (the runnable folder) or in its installed
+// data folder.
+QString helpFile()
+{
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : { here.filePath(QStringLiteral("Lumora.html")),
+             here.filePath(QStringLiteral("../share/lumora/Lumora.html")) })
+        if (QFileInfo::exists(candidate))
+            return QFileInfo(candidate).canonicalFilePath();
+    return {};
+}
+
+} // namespace
+
+EditorWindow::EditorWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , m_import(new PhotoImport(this))
+    , m_preparer(new SavePreparer(&m_doc, this))
+    , m_programData(programDataFolder(QCoreApplication::applicationDirPath(), QProcessEnvironment::systemEnvironment()))
+{
+    setObjectName(QStringLiteral("EditorWindow"));
+    setAcceptDrops(true);
+    buildActions();
+    buildLayout();
+
+    connect(&m_doc, &QAbstractItemModel::dataChanged, this, [this] { showCurrent(); });
+    connect(&m_doc, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first) {
+        m_strip->setCurrentIndex(m_doc.index(first));
+        updateChecks();
+    });
+    connect(&m_doc, &QAbstractItemModel::rowsRemoved, this, [this] {
+        showCurrent();
+        updateChecks();
+    });
+    connect(&m_doc, &QAbstractItemModel::rowsMoved, this, [this](const QModelIndex&, int, int, const QModelIndex&, int row) {
+        Q_UNUSED(row);
+        showCurrent();
+    });
+    connect(&m_doc, &QAbstractItemModel::modelReset, this, [this] {
+        if (m_doc.count() > 0)
+            m_strip->setCurrentIndex(m_doc.index(0));
+        showCurrent();
+        updateChecks();
+    });
+    connect(m_doc.undoStack(), &QUndoStack::cleanChanged, this, [this] { updateTitle(); });
+    connect(&m_doc, &SetDocument::filePathChanged, this, [this] { updateTitle(); });
+    connect(m_strip->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { showCurrent(); });
+    connect(m_strip, &PictureStrip::moveRequested, &m_doc, &SetDocument::movePicture);
+    connect(m_strip, &PictureStrip::filesDropped, this, [this](const QStringList& paths, int row) { addPhotoFiles(paths, row); });
+
+    connect(m_crop, &CropView::frameChanging, this, [this](const QRect& frame) {
+        // While the mouse drags, the preview follows from the screen picture.
+        const int row = currentRow();
+        if (row < 0)
+            return;
+        m_preview->setPixmap(QPixmap::fromImage(frameImage(m_doc.at(row), frame, kPupilSize)));
+    });
+    connect(m_crop, &CropView::frameChosen, this, [this](const QRect& frame, bool keyboard) {
+        m_doc.setCrop(currentRow(), frame, keyboard);
+    });
+
+    connect(m_form, &PictureForm::textEdited, this, [this](TextField field, const QString& text) {
+        m_doc.setText(currentRow(), field, text);
+    });
+    connect(m_form, &PictureForm::nameFinished, this, [this] {
+        const int row = currentRow();
+        if (row >= 0)
+            m_doc.setText(row, TextField::Name, packing::normaliseName(m_doc.at(row).name));
+    });
+    connect(m_form, &PictureForm::regionToggled, this, [this](int region, bool on) {
+        m_doc.setRegion(currentRow(), region, on);
+    });
+
+    connect(m_import, &PhotoImport::progress, this, [this](int done, int total) {
+        m_progress->setRange(0, total);
+        m_progress->setValue(done);
+    });
+    connect(m_import, &PhotoImport::finished, this, [this](const QList<LoadedPhoto>& photos, bool cancelled) {
+        const int row = m_import->property("row").toInt();
+        setBusy({}, false);
+        if (cancelled) {
+            statusBar()->showMessage(QStringLiteral("Dodawanie zdjęć przerwane; nic nie dodano."), 5000);
+            return;
+        }
+        QList<PictureEntry> entries;
+        QStringList problems;
+        for (const LoadedPhoto& p : photos) {
+            if (p.error.isEmpty())
+                entries.append(entryFromPhoto(p));
+            else
+                problems.append(p.error);
+        }
+        m_doc.addPictures(entries, row);
+        statusBar()->showMessage(QStringLiteral("Dodano zdjęć: %1.").arg(entries.size()), 5000);
+        if (!problems.isEmpty())
+            QMessageBox::warning(this, QStringLiteral("Nie wszystkie zdjęcia dodano"), problems.join(u'\n'));
+    });
+
+    connect(m_preparer, &SavePreparer::progress, this, [this](int done, int total) {
+        m_progress->setRange(0, total);
+        m_progress->setValue(done);
+    });
+
+    m_exactTimer.setSingleShot(true);
+    m_exactTimer.setInterval(250);
+    connect(&m_exactTimer, &QTimer::timeout, this, &EditorWindow::prepareCurrentExactly);
+    connect(&m_exactWatcher, &QFutureWatcher<QByteArray>::finished, this, [this] {
+        m_doc.storePrepared(m_exactId, m_exactCrop, m_exactWatcher.result());
+        refreshPreview();
+    });
+
+    resize(1010, 730);
+    updateTitle();
+    showCurrent();
+    updateChecks();
+}
+
+void EditorWindow::buildActions()
+{
+    const QHash<QString, std::function<void()>> handlers {
+        { "new", [this] { newSet(); } },
+        { "open", [this] { openSet(); } },
+        { "save", [this] { save(); } },
+        { "saveAs", [this] { saveAs(); } },
+        { "saveProgram", [this] { saveInProgramFolder(); } },
+        { "quit", [this] { close(); } },
+        { "undo", [this] { m_doc.undoStack()->undo(); } },
+        { "redo", [this] { m_doc.undoStack()->redo(); } },
+        { "add", [this] { addPhotos(); } },
+        { "remove", [this] { removeSelected(); } },
+        { "earlier", [this] { moveCurrent(-1); } },
+        { "later", [this] { moveCurrent(1); } },
+        { "help", [this] {
+             const QString help = helpFile();
+             if (help.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(help).resolved(QUrl(QStringLiteral("#zestawy")))))
+                 QMessageBox::information(this, kAppTitle, QStringLiteral("Nie znaleziono pomocy (Lumora.html)."));
+         } },
+    };
+    auto* toolBar = addToolBar(QStringLiteral("Narzędzia"));
+    toolBar->setObjectName(QStringLiteral("tools"));
+    toolBar->setMovable(false);
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QHash<QString, QMenu*> menus;
+    for (const ActionRow& row : actionTable()) {
+        const QString menuName = QString::fromUtf8(row.menu);
+        if (!menus.contains(menuName))
+            menus.insert(menuName, menuBar()->addMenu(menuName));
+        auto* a = new QAction(QString::fromUtf8(row.text), this);
+        a->setObjectName(QLatin1String(row.name));
+        a->setShortcuts(row.keys);
+        const QString hint = QString::fromUtf8(row.hint);
+        const QString keys = QKeySequence(row.keys.value(0)).toString(QKeySequence::NativeText);
+        a->setToolTip(keys.isEmpty() ? hint : QStringLiteral("%1 (%2)").arg(hint, keys));
+        a->setStatusTip(hint);
+        connect(a, &QAction::triggered, this, handlers.value(QLatin1String(row.name)));
+        menus[menuName]->addAction(a);
+        if (row.toolBar)
+            toolBar->addAction(a);
+        m_actions.insert(QLatin1String(row.name), a);
+    }
+    connect(m_doc.undoStack(), &QUndoStack::canUndoChanged, this, [this] { updateActions(); });
+    connect(m_doc.undoStack(), &QUndoStack::canRedoChanged, this, [this] { updateActions(); });
+}
+
+void EditorWindow::buildLayout()
+{
+    auto* central = new QWidget(this);
+    auto* columns = new QHBoxLayout(central);
+    columns->setContentsMargins(4, 4, 4, 4);
+    columns->setSpacing(6);
+
+    m_strip = new PictureStrip(central);
+    m_strip->setObjectName(QStringLiteral("strip"));
+    m_strip->setModel(&m_doc);
+    m_strip->setToolTip(QStringLiteral("Obrazki zestawu w kolejności; przeciągnij, by zmienić kolejność (albo Ctrl+↑, Ctrl+↓), Delete usuwa"));
+    m_setChecks = new QLabel(central);
+    m_setChecks->setObjectName(QStringLiteral("setChecks"));
+    m_setChecks->setWordWrap(true);
+    auto* left = new QVBoxLayout;
+    left->addWidget(titleLabel(QStringLiteral("Obraz&ki zestawu"), "stripTitle", m_strip, central));
+    left->addWidget(m_strip, 1);
+    left->addWidget(m_setChecks);
+    auto* leftBox = new QWidget(central);
+    leftBox->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+    leftBox->setFixedWidth(230);
+
+    m_crop = new CropView(central);
+    m_crop->setObjectName(QStringLiteral("crop"));
+    m_crop->setToolTip(QStringLiteral("Przeciągnij ramkę, by wybrać kadr, albo jej róg, by go powiększyć; strzałki przesuwają, + i − zmieniają wielkość"));
+    m_preview = new QLabel(central);
+    m_preview->setObjectName(QStringLiteral("preview"));
+    m_preview->setFixedSize(kPupilSize);
+    m_preview->setToolTip(QStringLiteral("Tak obrazek zobaczą uczniowie: 384 × 256 pikseli"));
+    m_checks = new QLabel(central);
+    m_checks->setObjectName(QStringLiteral("checks"));
+    m_checks->setWordWrap(true);
+    m_checks->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_checks->setMinimumHeight(44);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(titleLabel(QStringLiteral("Ka&dr zdjęcia"), "cropTitle", m_crop, central));
+    middle->addWidget(m_crop, 1);
+    middle->addWidget(titleLabel(QStringLiteral("Tak zobaczą go uczniowie"), "previewTitle", nullptr, central));
+    middle->addWidget(m_preview, 0, Qt::AlignHCenter);
+    middle->addWidget(m_checks);
+
+    m_form = new PictureForm(central);
+    m_form->setObjectName(QStringLiteral("form"));
+    auto* scroll = new QScrollArea(central);
+    scroll->setWidget(m_form);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFixedWidth(350);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    columns->addWidget(leftBox);
+    columns->addLayout(middle, 1);
+    columns->addWidget(scroll);
+    setCentralWidget(central);
+    setTabOrder(m_strip, m_crop);
+    setTabOrder(m_crop, m_form->nameEdit());
+
+    m_busyLabel = new QLabel(this);
+    m_progress = new QProgressBar(this);
+    m_progress->setFixedWidth(220);
+    m_cancel = new QPushButton(QStringLiteral("Anuluj"), this);
+    m_cancel->setObjectName(QStringLiteral("cancel"));
+    m_cancel->setToolTip(QStringLiteral("Przerwij (Esc)"));
+    m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        m_import->cancel();
+        m_preparer->cancel();
+    });
+    statusBar()->addPermanentWidget(m_busyLabel);
+    statusBar()->addPermanentWidget(m_progress);
+    statusBar()->addPermanentWidget(m_cancel);
+    setBusy({}, false);
+}
+
+QAction* EditorWindow::action(const QString& name) const
+{
+    return m_actions.value(name);
+}
+
+int EditorWindow::currentRow() const
+{
+    return m_strip->currentRow();
+}
+
+void EditorWindow::updateTitle()
+{
+    setWindowTitle(QStringLiteral("%1[*] – %2").arg(m_doc.setName(), kAppTitle));
+    setWindowModified(m_doc.isModified());
+}
+
+void EditorWindow::updateActions()
+{
+    const bool any = currentRow() >= 0;
+    for (const char* name : { "new", "open", "save", "saveAs", "saveProgram", "add" })
+        m_actions.value(QLatin1String(name))->setEnabled(!m_busy);
+    m_actions.value("undo")->setEnabled(!m_busy && m_doc.undoStack()->canUndo());
+    m_actions.value("redo")->setEnabled(!m_busy && m_doc.undoStack()->canRedo());
+    m_actions.value("remove")->setEnabled(!m_busy && any);
+    m_actions.value("earlier")->setEnabled(!m_busy && currentRow() > 0);
+    m_actions.value("later")->setEnabled(!m_busy && any && currentRow() < m_doc.count() - 1);
+}
+
+void EditorWindow::showCurrent()
+{
+    const int row = currentRow();
+    if (row < 0 && m_doc.count() > 0) {
+        m_strip->setCurrentIndex(m_doc.index(qMin(m_doc.count() - 1, 0)));
+        return;
+    }
+    const PictureEntry* e = row >= 0 ? &m_doc.at(row) : nullptr;
+    m_form->showEntry(e);
+    if (e) {
+        if (m_crop->property("pictureId").toInt() != e->id) {
+            m_crop->setPicture(e->viewImage, e->orientedSize, e->crop);
+            m_crop->setProperty("pictureId", e->id);
+        } else {
+            m_crop->setFrame(e->crop);
+        }
+        m_checks->setText(checksHtml(pictureChecks(*e), QStringLiteral("Ten obrazek jest gotowy.")));
+    } else {
+        m_crop->setPicture({}, {}, {});
+        m_crop->setProperty("pictureId", 0);
+        m_checks->setText({});
+    }
+    m_checks->setVisible(e != nullptr);
+    refreshPreview();
+    updateChecks();
+    updateActions();
+}
+
+void EditorWindow::refreshPreview()
+{
+    const int row = currentRow();
+    if (row < 0) {
+        m_preview->clear();
+        return;
+    }
+    const PictureEntry& e = m_doc.at(row);
+    const QByteArray* jpeg = e.untouched() ? &e.memberJpeg : (e.preparedCrop == e.crop ? &e.preparedJpeg : nullptr);
+    if (jpeg && !jpeg->isEmpty()) {
+        if (auto image = decodeJpeg(*jpeg)) {
+            m_preview->setPixmap(QPixmap::fromImage(*image));
+            return;
+        }
+    }
+    // Until the real picture is made in the background, the screen picture
+    // stands in for it.
+    m_preview->setPixmap(QPixmap::fromImage(frameImage(e, e.crop, kPupilSize)));
+    m_exactTimer.start();
+}
+
+void EditorWindow::prepareCurrentExactly()
+{
+    const int row = currentRow();
+    if (row < 0 || !needsPreparing(m_doc.at(row)))
+        return;
+    if (m_exactWatcher.isRunning()) {
+        m_exactTimer.start();
+        return;
+    }
+    const PictureEntry e = m_doc.at(row);
+    m_exactId = e.id;
+    m_exactCrop = e.crop;
+    m_exactWatcher.setFuture(QtConcurrent::run([e] {
+        auto bytes = sourceBytes(e);
+        return bytes ? packing::preparePicture(*bytes, e.crop, nullptr) : QByteArray();
+    }));
+}
+
+void EditorWindow::updateChecks()
+{
+    int withErrors = 0, withWarnings = 0;
+    for (const PictureEntry& e : m_doc.pictures()) {
+        const QList<Check> checks = pictureChecks(e);
+        withErrors += hasErrors(checks);
+        withWarnings += !checks.isEmpty() && !hasErrors(checks);
+    }
+    QList<Check> set = setChecks(m_doc);
+    if (withErrors)
+        set.append({ Check::Error, QStringLiteral("Do poprawienia: %1 (najedź na obrazek na liście).").arg(pictures(withErrors)) });
+    if (withWarnings)
+        set.append({ Check::Warning, QStringLiteral("Uwagi: %1.").arg(pictures(withWarnings)) });
+    m_setChecks->setText(QStringLiteral("<b>W zestawie: %1</b><br>").arg(pictures(m_doc.count()))
+        + checksHtml(set, QStringLiteral("Zestaw jest gotowy do zapisania.")));
+}
+
+void EditorWindow::setBusy(const QString& what, bool busy)
+{
+    m_busy = busy;
+    m_busyLabel->setText(what);
+    m_busyLabel->setVisible(busy);
+    m_progress->setVisible(busy);
+    m_cancel->setVisible(busy);
+    m_cancel->setEnabled(busy);
+    m_strip->setDragEnabled(!busy);
+    updateActions();
+}
+
+void EditorWindow::newSet()
+{
+    if (m_busy)
+        return;
+    whenSaved([this] {
+        m_doc.extraFiles.clear();
+        m_doc.creditsPreamble.clear();
+        m_doc.reset({}, {});
+    });
+}
+
+void EditorWindow::openSet()
+{
+    if (m_busy)
+        return;
+    whenSaved([this] {
+        const QString start = m_doc.filePath().isEmpty() ? m_programData : QFileInfo(m_doc.filePath()).absolutePath();
+        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Otwórz zestaw"), start, kSetFilter);
+        if (!path.isEmpty())
+            openSetFile(path);
+    });
+}
+
+bool EditorWindow::openSetFile(const QString& path)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto opened = readSetFile(path);
+    QApplication::restoreOverrideCursor();
+    if (!opened) {
+        QMessageBox::warning(this, QStringLiteral("Nie można otworzyć zestawu"), opened.error().message);
+        return false;
+    }
+    const QStringList problems = opened->problems;
+    loadIntoDocument(m_doc, std::move(*opened), path);
+    if (!problems.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Zestaw otwarto z brakami"), problems.join(u'\n'));
+    statusBar()->showMessage(QStringLiteral("Otwarto %1: %2.").arg(QDir::toNativeSeparators(path), pictures(m_doc.count())), 5000);
+    return true;
+}
+
+void EditorWindow::openPaths(const QStringList& paths)
+{
+    QStringList photos;
+    for (const QString& p : paths) {
+        if (p.endsWith(QLatin1String("dat"), Qt::CaseInsensitive))
+            openSetFile(p);
+        else
+            photos.append(p);
+    }
+    if (!photos.isEmpty())
+        addPhotoFiles(photos);
+}
+
+void EditorWindow::addPhotos()
+{
+    if (m_busy)
+        return;
+    const QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QStringList paths = QFileDialog::getOpenFileNames(this, QStringLiteral("Dodaj zdjęcia"), start, photoFileFilter());
+    if (!paths.isEmpty())
+        addPhotoFiles(paths, currentRow() >= 0 ? currentRow() + 1 : -1);
+}
+
+void EditorWindow::addPhotoFiles(const QStringList& paths, int row)
+{
+    if (m_busy)
+        return;
+    QStringList photos, refused;
+    for (const QString& p : paths)
+        (isPhotoFile(p) ? photos : refused).append(p);
+    if (!refused.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Nie wszystkie pliki to zdjęcia"),
+            QStringLiteral("Tych plików nie można dodać jako zdjęć (JPEG, PNG, WebP, BMP, TIFF):\n%1")
+                .arg(refused.join(u'\n')));
+    if (photos.isEmpty())
+        return;
+    m_import->setProperty("row", row);
+    setBusy(QStringLiteral("Wczytywanie zdjęć…"), true);
+    m_import->start(photos);
+}
+
+void EditorWindow::removeSelected()
+{
+    if (m_busy)
+        return;
+    const QList<int> rows = m_strip->selectedRows();
+    const int next = rows.isEmpty() ? -1 : *std::min_element(rows.begin(), rows.end());
+    m_doc.removePictures(rows);
+    if (m_doc.count() > 0)
+        m_strip->setCurrentIndex(m_doc.index(qBound(0, next, m_doc.count() - 1)));
+}
+
+void EditorWindow::moveCurrent(int delta)
+{
+    const int row = currentRow();
+    if (m_busy || row < 0 || row + delta < 0 || row + delta >= m_doc.count())
+        return;
+    m_doc.movePicture(row, row + delta);
+    m_strip->setCurrentIndex(m_doc.index(row + delta));
+}
+
+bool EditorWindow::refuseWhileErrors()
+{
+    QStringList errors;
+    int first = -1;
+    for (const Check& c : setChecks(m_doc))
+        if (c.level == Check::Error)
+            errors.append(c.message);
+    for (int i = 0; i < m_doc.count(); ++i)
+        for (const Check& c : pictureChecks(m_doc.at(i)))
+            if (c.level == Check::Error) {
+                errors.append(QStringLiteral("Obrazek %1: %2").arg(i + 1).arg(c.message));
+                if (first < 0)
+                    first = i;
+            }
+    if (errors.isEmpty())
+        return false;
+    if (first >= 0)
+        m_strip->setCurrentIndex(m_doc.index(first));
+    if (errors.size() > 12)
+        errors = errors.mid(0, 12) << QStringLiteral("…");
+    QMessageBox::warning(this, QStringLiteral("Zestawu nie można jeszcze zapisać"),
+        QStringLiteral("Popraw najpierw:\n\n%1").arg(errors.join(u'\n')));
+    return true;
+}
+
+void EditorWindow::saveTo(const QString& path, std::function<void()> after)
+{
+    if (m_busy || refuseWhileErrors())
+        return;
+    auto write = [this, path, after] {
+        QString error;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool ok = saveSetFile(m_doc, path, &error);
+        QApplication::restoreOverrideCursor();
+        if (!ok) {
+            QMessageBox::critical(this, QStringLiteral("Nie zapisano zestawu"),
+                QStringLiteral("%1\n\nPoprzedni plik zestawu (jeśli był) pozostał bez zmian.").arg(error));
+            return;
+        }
+        statusBar()->showMessage(QStringLiteral("Zapisano %1 (%2).").arg(QDir::toNativeSeparators(path), pictures(m_doc.count())), 8000);
+        if (after)
+            after();
+    };
+    disconnect(m_preparer, &SavePreparer::finished, this, nullptr);
+    connect(m_preparer, &SavePreparer::finished, this, [this, write](const QString& error, bool cancelled) {
+        setBusy({}, false);
+        if (cancelled)
+            statusBar()->showMessage(QStringLiteral("Zapisywanie przerwane; plik zestawu bez zmian."), 5000);
+        else if (!error.isEmpty())
+            QMessageBox::critical(this, QStringLiteral("Nie zapisano zestawu"), error);
+        else
+            write();
+    });
+    setBusy(QStringLiteral("Przygotowywanie obrazków…"), true);
+    if (!m_preparer->start()) {
+        setBusy({}, false);
+        write();
+    }
+}
+
+void EditorWindow::save(std::function<void()> after)
+{
+    if (m_doc.filePath().isEmpty())
+        return saveAs(std::move(after));
+    saveTo(m_doc.filePath(), std::move(after));
+}
+
+void EditorWindow::saveAs(std::function<void()> after)
+{
+    if (m_busy)
+        return;
+    const QString start = m_doc.filePath().isEmpty()
+        ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(setFileName(m_doc.setName()))
+        : m_doc.filePath();
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz zestaw jako"), start, kSetFilter);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive))
+        path += QStringLiteral(".dat");
+    saveTo(path, std::move(after));
+}
+
+void EditorWindow::saveInProgramFolder()
+{
+    if (m_busy)
+        return;
+    bool ok = false;
+    const QString typed = QInputDialog::getText(this, QStringLiteral("Zapisz w folderze programu"),
+        QStringLiteral("Nazwa zestawu (nazwa pliku w folderze Data programu Lumora):"), QLineEdit::Normal,
+        m_doc.filePath().isEmpty() ? QString() : m_doc.setName(), &ok);
+    if (!ok || typed.trimmed().isEmpty())
+        return;
+    if (!QDir().mkpath(m_programData)) {
+        QMessageBox::critical(this, QStringLiteral("Nie zapisano zestawu"),
+            QStringLiteral("Nie można utworzyć folderu %1.").arg(QDir::toNativeSeparators(m_programData)));
+        return;
+    }
+    const QString path = QDir(m_programData).filePath(setFileName(typed));
+    if (QFileInfo::exists(path) && QFileInfo(path).absoluteFilePath() != QFileInfo(m_doc.filePath()).absoluteFilePath()
+        && QMessageBox::question(this, QStringLiteral("Zastąpić zestaw?"),
+               QStringLiteral("W folderze programu jest już zestaw %1. Zastąpić go?").arg(QFileInfo(path).fileName()))
+            != QMessageBox::Yes)
+        return;
+    saveTo(path, [this, path] {
+        QMessageBox::information(this, QStringLiteral("Zapisano w folderze programu"),
+            QStringLiteral("Zestaw zapisano w %1.\n\nPrzy następnym uruchomieniu Lumory wybierz go klawiszami Ctrl+L.")
+                .arg(QDir::toNativeSeparators(path)));
+    });
+}
+
+void EditorWindow::whenSaved(std::function<void()> proceed)
+{
+    if (!m_doc.isModified())
+        return proceed();
+    const auto answer = QMessageBox::question(this, kAppTitle,
+        QStringLiteral("Zestaw „%1” ma niezapisane zmiany. Zapisać je?").arg(m_doc.setName()),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Discard)
+        proceed();
+    else if (answer == QMessageBox::Save)
+        save(std::move(proceed));
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_closing || (!m_busy && !m_doc.isModified())) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (m_busy)
+        return;
+    // A close asked for inside this handler would be ignored, so it is
+    // queued until the handler has returned.
+    whenSaved([this] {
+        m_closing = true;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    });
+}
+
+void EditorWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls() && !m_busy)
+        event->acceptProposedAction();
+}
+
+void EditorWindow::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    event->acceptProposedAction();
+    addPhotoFiles(paths, currentRow() >= 0 ? currentRow() + 1 : -1);
+}
+
+} // namespace lumora::editor

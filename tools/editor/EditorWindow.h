@@ -1,0 +1,97 @@
+#pragma once
+
+// The window of lumora-zestawy: the thumbnails of the set at the left, the
+// photo with its frame and the picture as the pupils will see it in the
+// middle, the picture's texts, regions and credit at the right.
+
+#include "SetDocument.h"
+
+#include <QFutureWatcher>
+#include <QMainWindow>
+#include <QTimer>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace lumora::editor {
+
+class CropView;
+class PhotoImport;
+class PictureForm;
+class PictureStrip;
+class SavePreparer;
+
+class EditorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit EditorWindow(QWidget* parent = nullptr);
+
+    SetDocument* document() { return &m_doc; }
+    // Opens a set or adds photos given on the command line.
+    void openPaths(const QStringList& paths);
+    // Where "Zapisz w folderze programu" saves; tests point it elsewhere.
+    void setProgramDataFolder(const QString& folder) { m_programData = folder; }
+
+    // The window's actions by name, for the menus, the tool bar and tests.
+    QAction* action(const QString& name) const;
+
+    void newSet();
+    void openSet();
+    bool openSetFile(const QString& path);
+    void save(std::function<void()> after = {});
+    void saveAs(std::function<void()> after = {});
+    void saveInProgramFolder();
+    void addPhotos();
+    void addPhotoFiles(const QStringList& paths, int row = -1);
+    void removeSelected();
+    void moveCurrent(int delta);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildActions();
+    void buildLayout();
+    void updateTitle();
+    void updateActions();
+    void showCurrent();
+    void refreshPreview();
+    void prepareCurrentExactly();
+    void updateChecks();
+    void setBusy(const QString& what, bool busy);
+    // Runs `proceed` once unsaved changes are saved or the teacher lets
+    // them go; not at all when the teacher cancels.
+    void whenSaved(std::function<void()> proceed);
+    // Saves into `path` after the changed pictures are prepared in the
+    // background; `after` runs once the set is written.
+    void saveTo(const QString& path, std::function<void()> after = {});
+    bool refuseWhileErrors();
+    int currentRow() const;
+
+    SetDocument m_doc;
+    PictureStrip* m_strip = nullptr;
+    QLabel* m_setChecks = nullptr;
+    CropView* m_crop = nullptr;
+    QLabel* m_preview = nullptr;
+    QLabel* m_checks = nullptr;
+    PictureForm* m_form = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QLabel* m_busyLabel = nullptr;
+
+    PhotoImport* m_import = nullptr;
+    SavePreparer* m_preparer = nullptr;
+    QTimer m_exactTimer;
+    QFutureWatcher<QByteArray> m_exactWatcher;
+    int m_exactId = 0;
+    QRect m_exactCrop;
+    bool m_busy = false;
+    bool m_closing = false;
+    QString m_programData;
+    QHash<QString, QAction*> m_actions;
+};
+
+} // namespace lumora::editor

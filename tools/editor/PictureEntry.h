@@ -1,0 +1,71 @@
+#pragma once
+
+// One picture of a set as the editor holds it: where its pixels come from,
+// the 3:2 frame cut out of it, and its caption and credit.
+//
+//   PictureEntry e = PictureEntry::fromPhoto(path, orientedSize, viewImage);
+//   e.name = "LIS"; e.regions[5 - 1] = true;   // Afryka is region 5
+
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <array>
+
+namespace lumora::editor {
+
+constexpr int kRegionCount = 11;
+
+struct Credit {
+    QString author;
+    QString licence;
+    QString source;
+
+    bool isEmpty() const { return author.isEmpty() && licence.isEmpty() && source.isEmpty(); }
+    bool operator==(const Credit&) const = default;
+};
+
+struct PictureEntry {
+    // Stable through reordering, so that undo commands find their picture.
+    int id = 0;
+    // The photo file the picture is made from; empty for a picture that came
+    // with an opened set.
+    QString sourcePath;
+    // The set's own picture, written back unchanged while its frame stays
+    // where it was when the set was opened.
+    QByteArray memberJpeg;
+    QRect initialCrop;
+
+    // Size after the EXIF orientation is applied; the frame is in these pixels.
+    QSize orientedSize;
+    QRect crop;
+
+    QString name;
+    QString description;
+    std::array<bool, kRegionCount> regions {}; // index 0 is region 1 (Azja)
+    Credit credit;
+
+    // The oriented picture scaled down for the screen: the crop view, the
+    // thumbnail and the preview while the frame is being dragged.
+    QImage viewImage;
+    // The 384×256 JPEG made for `preparedCrop`; reused at saving while the
+    // frame has not moved since.
+    QByteArray preparedJpeg;
+    QRect preparedCrop;
+
+    bool fromSet() const { return sourcePath.isEmpty(); }
+    // An opened set's picture whose frame was not changed: saved byte for byte.
+    bool untouched() const { return fromSet() && crop == initialCrop; }
+    QString regionCode() const;
+    void setRegionCode(const QString& code);
+    // Where the picture came from, for the teacher: the photo's file name or
+    // its place in the opened set.
+    QString originLabel() const;
+};
+
+// The part `crop` (in photo pixels) of the picture's screen image, scaled to
+// `size`: the thumbnail, and the preview while the real picture is made.
+QImage frameImage(const PictureEntry& e, const QRect& crop, QSize size);
+
+} // namespace lumora::editor

@@ -1,0 +1,107 @@
+#include "PictureStrip.h"
+
+#include "PhotoLoader.h"
+#include "SetDocument.h"
+
+#include <QDataStream>
+#include <QDragEnterEvent>
+#include <QMimeData>
+
+namespace lumora::editor {
+
+namespace {
+
+QStringList photoPaths(const QMimeData* mime)
+{
+    QStringList paths;
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    return paths;
+}
+
+} // namespace
+
+PictureStrip::PictureStrip(QWidget* parent)
+    : QListView(parent)
+{
+    setViewMode(QListView::ListMode);
+    setIconSize(SetDocument::kThumbnailSize);
+    setSpacing(3);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+}
+
+QList<int> PictureStrip::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& i : selectionModel()->selectedIndexes())
+        rows.append(i.row());
+    if (rows.isEmpty() && currentIndex().isValid())
+        rows.append(currentIndex().row());
+    return rows;
+}
+
+int PictureStrip::dropRow(QPointF pos) const
+{
+    const QModelIndex at = indexAt(pos.toPoint());
+    if (!at.isValid())
+        return model() ? model()->rowCount() : 0;
+    // The lower half of a thumbnail drops after it.
+    const QRect r = visualRect(at);
+    return pos.y() > r.center().y() ? at.row() + 1 : at.row();
+}
+
+void PictureStrip::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasUrls() && e->source() != this) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+        return;
+    }
+    QListView::dragEnterEvent(e);
+}
+
+void PictureStrip::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (e->mimeData()->hasUrls() && e->source() != this) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+        return;
+    }
+    QListView::dragMoveEvent(e);
+}
+
+void PictureStrip::dropEvent(QDropEvent* e)
+{
+    const int row = dropRow(e->position());
+    if (e->source() == this && e->mimeData()->hasFormat(SetDocument::kRowsMimeType)) {
+        QByteArray bytes = e->mimeData()->data(SetDocument::kRowsMimeType);
+        QDataStream in(&bytes, QIODevice::ReadOnly);
+        int from = -1;
+        in >> from;
+        // The view would remove the dragged rows after a move; the document
+        // has moved them itself, so the drop reports no action.
+        e->setDropAction(Qt::IgnoreAction);
+        e->accept();
+        setState(NoState);
+        viewport()->update();
+        if (from >= 0 && row != from && row != from + 1)
+            emit moveRequested(from, row > from ? row - 1 : row);
+        return;
+    }
+    if (e->mimeData()->hasUrls()) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+        emit filesDropped(photoPaths(e->mimeData()), row);
+        return;
+    }
+    e->ignore();
+}
+
+} // namespace lumora::editor

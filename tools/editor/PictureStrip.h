@@ -1,0 +1,32 @@
+#pragma once
+
+// The thumbnails of the set in their order. Dragging a thumbnail to another
+// place asks for a move; photos dragged in from the file manager ask to be
+// added where they are dropped.
+
+#include <QListView>
+
+namespace lumora::editor {
+
+class PictureStrip : public QListView {
+    Q_OBJECT
+public:
+    explicit PictureStrip(QWidget* parent = nullptr);
+
+    int currentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+    QList<int> selectedRows() const;
+
+signals:
+    void moveRequested(int from, int to);
+    void filesDropped(const QStringList& paths, int row);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent*) override;
+    void dragMoveEvent(QDragMoveEvent*) override;
+    void dropEvent(QDropEvent*) override;
+
+private:
+    int dropRow(QPointF pos) const;
+};
+
+} // namespace lumora::editor

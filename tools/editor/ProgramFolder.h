@@ -1,0 +1,23 @@
+#pragma once
+
+// Where "Zapisz w folderze programu" puts a set, so that Lumora lists it at
+// its next start: the Data folder of the runnable program folder when the
+// editor runs from one (the program and Data/ beside the editor), otherwise
+// the per-user folder the installed program's launcher prepares,
+// ${XDG_DATA_HOME:-~/.local/share}/lumora/Data.
+//
+//   QString data = programDataFolder(QCoreApplication::applicationDirPath(),
+//                                    QProcessEnvironment::systemEnvironment());
+
+#include <QProcessEnvironment>
+#include <QString>
+
+namespace lumora::editor {
+
+QString programDataFolder(const QString& editorDir, const QProcessEnvironment& env);
+
+// A file name for a set from what the teacher typed: characters that file
+// systems or the Windows build refuse become "_", and ".dat" is added.
+QString setFileName(const QString& typedName);
+
+} // namespace lumora::editor

@@ -1,0 +1,219 @@
+#include "SetDocument.h"
+
+#include "Checks.h"
+#include "EditCommands.h"
+
+#include <QDataStream>
+#include <QFileInfo>
+#include <QMimeData>
+
+namespace lumora::editor {
+
+const QString SetDocument::kRowsMimeType = QStringLiteral("application/x-lumora-picture-rows");
+
+SetDocument::SetDocument(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int SetDocument::rowOfId(int id) const
+{
+    for (int i = 0; i < m_pictures.size(); ++i)
+        if (m_pictures[i].id == id)
+            return i;
+    return -1;
+}
+
+void SetDocument::setFilePath(const QString& path)
+{
+    if (path == m_filePath)
+        return;
+    m_filePath = path;
+    emit filePathChanged();
+}
+
+QString SetDocument::setName() const
+{
+    return m_filePath.isEmpty() ? QStringLiteral("Nowy zestaw") : QFileInfo(m_filePath).completeBaseName();
+}
+
+void SetDocument::reset(QList<PictureEntry> pictures, const QString& filePath)
+{
+    beginResetModel();
+    m_undo.clear();
+    for (PictureEntry& e : pictures)
+        e.id = m_nextId++;
+    m_pictures = std::move(pictures);
+    m_thumbnails.clear();
+    endResetModel();
+    setFilePath(filePath);
+    m_undo.setClean();
+}
+
+void SetDocument::addPictures(QList<PictureEntry> entries, int row)
+{
+    if (entries.isEmpty())
+        return;
+    for (PictureEntry& e : entries)
+        e.id = m_nextId++;
+    if (row < 0 || row > count())
+        row = count();
+    m_undo.push(new AddPicturesCommand(this, row, std::move(entries)));
+}
+
+void SetDocument::removePictures(QList<int> rows)
+{
+    rows.removeIf([&](int r) { return r < 0 || r >= count(); });
+    if (!rows.isEmpty())
+        m_undo.push(new RemovePicturesCommand(this, std::move(rows)));
+}
+
+void SetDocument::movePicture(int from, int to)
+{
+    if (from < 0 || from >= count() || to < 0 || to >= count() || from == to)
+        return;
+    m_undo.push(new MovePictureCommand(this, from, to));
+}
+
+void SetDocument::setText(int row, TextField field, const QString& text)
+{
+    if (row < 0 || row >= count())
+        return;
+    // Names are kept in capitals as typed; spaces at the ends go when the
+    // caption is made, so that the teacher can type a name of two words.
+    QString value = field == TextField::Name ? text.toUpper() : text;
+    if (field == TextField::Description)
+        value.replace(u'\n', u' ');
+    PictureEntry e = m_pictures[row];
+    const QString before = SetTextCommand::fieldOf(e, field);
+    if (before != value)
+        m_undo.push(new SetTextCommand(this, e.id, field, before, value));
+}
+
+void SetDocument::setRegion(int row, int region, bool on)
+{
+    if (row < 0 || row >= count() || region < 1 || region > kRegionCount)
+        return;
+    if (m_pictures[row].regions[region - 1] != on)
+        m_undo.push(new SetRegionCommand(this, m_pictures[row].id, region, on));
+}
+
+void SetDocument::setCrop(int row, const QRect& crop, bool merge)
+{
+    if (row < 0 || row >= count() || m_pictures[row].crop == crop)
+        return;
+    m_undo.push(new SetCropCommand(this, m_pictures[row].id, m_pictures[row].crop, crop, merge));
+}
+
+void SetDocument::storePrepared(int id, const QRect& crop, const QByteArray& jpeg)
+{
+    const int row = rowOfId(id);
+    if (row < 0 || m_pictures[row].crop != crop)
+        return;
+    m_pictures[row].preparedJpeg = jpeg;
+    m_pictures[row].preparedCrop = crop;
+}
+
+void SetDocument::insertEntries(int row, const QList<PictureEntry>& entries)
+{
+    beginInsertRows({}, row, row + int(entries.size()) - 1);
+    for (int i = 0; i < entries.size(); ++i)
+        m_pictures.insert(row + i, entries[i]);
+    endInsertRows();
+    // The numbers shown in front of the names of later pictures change too.
+    if (row + entries.size() < count())
+        emit dataChanged(index(row + int(entries.size())), index(count() - 1), { Qt::DisplayRole });
+}
+
+PictureEntry SetDocument::takeEntry(int row)
+{
+    beginRemoveRows({}, row, row);
+    PictureEntry e = m_pictures.takeAt(row);
+    endRemoveRows();
+    m_thumbnails.remove(e.id);
+    if (row < count())
+        emit dataChanged(index(row), index(count() - 1), { Qt::DisplayRole });
+    return e;
+}
+
+void SetDocument::moveEntry(int from, int to)
+{
+    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    m_pictures.move(from, to);
+    endMoveRows();
+    emit dataChanged(index(qMin(from, to)), index(qMax(from, to)), { Qt::DisplayRole });
+}
+
+void SetDocument::changeEntry(int row, const std::function<void(PictureEntry&)>& change)
+{
+    if (row < 0)
+        return;
+    change(m_pictures[row]);
+    m_thumbnails.remove(m_pictures[row].id);
+    emit dataChanged(index(row), index(row));
+}
+
+int SetDocument::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant SetDocument::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    const PictureEntry& e = m_pictures[index.row()];
+    switch (role) {
+    case Qt::DisplayRole: {
+        const QString name = e.name.isEmpty() ? QStringLiteral("(bez nazwy)") : e.name;
+        return QStringLiteral("%1. %2").arg(index.row() + 1).arg(name);
+    }
+    case Qt::DecorationRole: {
+        auto it = m_thumbnails.find(e.id);
+        if (it == m_thumbnails.end())
+            it = m_thumbnails.insert(e.id, frameImage(e, e.crop, kThumbnailSize));
+        return *it;
+    }
+    case Qt::ToolTipRole: {
+        QStringList lines { e.originLabel() };
+        for (const Check& c : pictureChecks(e))
+            lines.append(c.message);
+        return lines.join(u'\n');
+    }
+    case IdRole:
+        return e.id;
+    case HasProblemsRole:
+        return !pictureChecks(e).isEmpty();
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags SetDocument::flags(const QModelIndex& index) const
+{
+    const Qt::ItemFlags base = QAbstractListModel::flags(index);
+    return index.isValid() ? base | Qt::ItemIsDragEnabled : base | Qt::ItemIsDropEnabled;
+}
+
+QStringList SetDocument::mimeTypes() const
+{
+    return { kRowsMimeType };
+}
+
+QMimeData* SetDocument::mimeData(const QModelIndexList& indexes) const
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    for (const QModelIndex& i : indexes)
+        out << i.row();
+    auto* mime = new QMimeData;
+    mime->setData(kRowsMimeType, bytes);
+    return mime;
+}
+
+Qt::DropActions SetDocument::supportedDropActions() const
+{
+    return Qt::MoveAction | Qt::CopyAction;
+}
+
+} // namespace lumora::editor

@@ -1,0 +1,59 @@
+#pragma once
+
+// Opening a set archive into the editor and saving the editor's set as an
+// archive. Pictures an opened set brings are kept as their archive bytes
+// and written back unchanged while their frame stays where it was.
+//
+//   auto opened = readSetFile("Data/ptaki.dat");
+//   doc.reset(opened->pictures, path);
+//   QString error; saveSetFile(doc, "Data/ptaki.dat", &error);
+
+#include "PictureEntry.h"
+#include "data/Result.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+namespace lumora::editor {
+
+class SetDocument;
+
+struct OpenedSet {
+    QList<PictureEntry> pictures;
+    QList<QPair<QString, QByteArray>> extraFiles; // without Autorzy.txt
+    QString creditsPreamble;
+    // What could not be read (a missing or broken picture): the rest opens.
+    QStringList problems;
+};
+
+// Any archive Lumora reads as a picture set.
+Result<OpenedSet> readSetFile(const QString& path);
+
+// Puts an opened set into the document; its undo history starts afresh.
+void loadIntoDocument(SetDocument& doc, OpenedSet opened, const QString& path);
+
+// Whether saving has to make the picture's 384×256 JPEG first.
+bool needsPreparing(const PictureEntry& e);
+// The bytes the picture's JPEG is made from: the photo file or the set's
+// own picture. Safe on a worker thread.
+Result<QByteArray> sourceBytes(const PictureEntry& e);
+
+struct SetContents {
+    QStringList captionLines;
+    QList<QByteArray> pictureJpegs;
+    QList<QPair<QString, QByteArray>> extraFiles;
+};
+
+// Everything the archive will hold. Pictures not prepared yet are prepared
+// here, on the calling thread.
+// `setName` heads a new credits file.
+Result<SetContents> assembleSet(const SetDocument& doc, const QString& setName);
+
+// Writes the set atomically and verifies what was written; the document
+// takes the new path and is marked saved.
+bool saveSetFile(SetDocument& doc, const QString& path, QString* error);
+
+} // namespace lumora::editor
