@@ -44,6 +44,9 @@ struct ControlRow {
     bool wordWrap = false;
     bool autoSize = false;
     bool visible = true;
+    // A label over a painted round button: the geometry is the square
+    // around the disc and only the disc catches the mouse.
+    bool round = false;
 };
 
 // The program's font: "MS Sans Serif" where it exists, else one of the same
