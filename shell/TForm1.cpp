@@ -24,25 +24,28 @@ namespace {
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 // The controls of the main window. Positions are inside the parent; the
-// panel's own place is set by ArrangeWindows.
+// panel's own place is set by ArrangeWindows. The hot spots of the round
+// buttons are the squares around the discs painted on the background and
+// on the menu column, and only the discs catch the mouse: what a pupil
+// sees as a button is exactly the button.
 const QList<ui::ControlRow> kLayout = {
     { .name = "PTlo", .geometry = { 0, 0, 800, 572 } },
     { .name = "ImTlo", .geometry = { 0, 0, 800, 572 } },
-    { .name = "LMinimize", .geometry = { 704, 4, 38, 38 }, .hint = "Minimalizuj" },
-    { .name = "LClose", .geometry = { 752, 4, 38, 38 }, .hint = "Zamknij" },
+    { .name = "LMinimize", .geometry = { 707, 7, 32, 32 }, .hint = "Minimalizuj", .round = true },
+    { .name = "LClose", .geometry = { 755, 7, 32, 32 }, .hint = "Zamknij", .round = true },
     { .name = "PNagl", .geometry = { 40, 64, 312, 26 }, .visible = false },
     { .name = "ImNaglowek", .geometry = { 0, 0, 312, 26 } },
     { .name = "PPodOkrogle", .geometry = { 618, 57, 167, 496 } },
     { .name = "ImPodOkrogle", .geometry = { 0, 0, 167, 496 } },
     { .name = "LPrzyciski", .geometry = { 0, 0, 167, 496 } },
-    { .name = "LSprawdz", .geometry = { 16, 16, 33, 33 } },
-    { .name = "LStolice", .geometry = { 24, 88, 31, 33 } },
-    { .name = "LPanstwo", .geometry = { 24, 152, 25, 33 } },
-    { .name = "LPuzzle", .geometry = { 22, 216, 35, 33 } },
-    { .name = "LMapy", .geometry = { 24, 288, 31, 33 } },
-    { .name = "LWielcy", .geometry = { 24, 352, 33, 33 } },
-    { .name = "LAutorzy", .geometry = { 30, 417, 17, 17 } },
-    { .name = "LPomoc", .geometry = { 30, 459, 17, 17 } },
+    { .name = "LSprawdz", .geometry = { 11, 11, 43, 43 }, .round = true },
+    { .name = "LStolice", .geometry = { 18, 83, 43, 43 }, .round = true },
+    { .name = "LPanstwo", .geometry = { 15, 147, 43, 43 }, .round = true },
+    { .name = "LPuzzle", .geometry = { 18, 211, 43, 43 }, .round = true },
+    { .name = "LMapy", .geometry = { 18, 283, 43, 43 }, .round = true },
+    { .name = "LWielcy", .geometry = { 19, 347, 43, 43 }, .round = true },
+    { .name = "LAutorzy", .geometry = { 26, 413, 25, 25 }, .round = true },
+    { .name = "LPomoc", .geometry = { 26, 455, 25, 25 }, .round = true },
     { .name = "LSprawdzText", .geometry = { 70, 40, 49, 33 }, .caption = "Sprawdź, ile wiesz", .fontColor = Qt::white, .wordWrap = true },
     { .name = "LStoliceText", .geometry = { 70, 96, 83, 33 }, .caption = "Rekordy w świecie przyrody", .fontColor = Qt::white, .wordWrap = true },
     { .name = "LCoToText", .geometry = { 70, 168, 59, 33 }, .caption = "Rozpoznaj to zwierzę", .fontColor = Qt::white, .wordWrap = true },

@@ -1,5 +1,6 @@
 #include "ui/ColorButton.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace lumora::ui {
@@ -77,6 +78,13 @@ void ColorButton::paintEvent(QPaintEvent*)
         p.setPen(pen);
         p.drawRect(r.adjusted(3, 3, -4, -4));
     }
+}
+
+void ColorButton::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The second press of a double click would otherwise press the button
+    // again and click it on release: a double click is one click.
+    e->accept();
 }
 
 } // namespace lumora::ui

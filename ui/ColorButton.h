@@ -26,6 +26,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     QSize sizeHint() const override { return { 75, 25 }; }
 
 private:

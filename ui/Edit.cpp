@@ -1,7 +1,13 @@
 #include "ui/Edit.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 
 namespace lumora::ui {
 
@@ -46,8 +52,37 @@ QString Edit::convert(const QString& typed)
     return out;
 }
 
+QString Edit::convertPasted(const QString& text)
+{
+    QString printable;
+    for (QChar c : text)
+        if (c.isPrint())
+            printable.append(c);
+    return convert(printable);
+}
+
+void Edit::insertTyped(const QString& text)
+{
+    const QString out = convertPasted(text);
+    // insert() replaces the selection and honours maxLength.
+    if (!out.isEmpty())
+        insert(out);
+}
+
+void Edit::pasteTyped(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    insertTyped(QGuiApplication::clipboard()->text(mode));
+}
+
 void Edit::keyPressEvent(QKeyEvent* e)
 {
+    // Ctrl+V and Shift+Insert.
+    if (e->matches(QKeySequence::Paste)) {
+        pasteTyped();
+        return;
+    }
     const QString typed = e->text();
     const bool printable = !typed.isEmpty() && typed[0].isPrint()
         && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
@@ -77,6 +112,54 @@ void Edit::inputMethodEvent(QInputMethodEvent* e)
     QInputMethodEvent changed(e->preeditString(), e->attributes());
     changed.setCommitString(out, e->replacementStart(), e->replacementLength());
     QLineEdit::inputMethodEvent(&changed);
+}
+
+void Edit::contextMenuEvent(QContextMenuEvent* e)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's own paste would insert the clipboard unfiltered. Qt names
+    // the action only by its (translated) text.
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) != QLineEdit::tr("&Paste"))
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this] { pasteTyped(); });
+    }
+    menu->popup(e->globalPos());
+}
+
+void Edit::dropEvent(QDropEvent* e)
+{
+    if (!e->mimeData()->hasText()) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    const QString out = convertPasted(e->mimeData()->text());
+    if (out.isEmpty()) {
+        e->ignore();
+        return;
+    }
+    // QLineEdit places the dropped text at the pointer; it gets the
+    // converted text to place.
+    QMimeData converted;
+    converted.setText(out);
+    QDropEvent copy(e->position(), e->possibleActions(), &converted, e->buttons(), e->modifiers(), e->type());
+    copy.setDropAction(e->dropAction());
+    QLineEdit::dropEvent(&copy);
+    e->setDropAction(copy.dropAction());
+    e->setAccepted(copy.isAccepted());
+}
+
+void Edit::mouseReleaseEvent(QMouseEvent* e)
+{
+    // The middle button pastes the X11 selection.
+    if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect();
+        pasteTyped(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
 }
 
 } // namespace lumora::ui

@@ -2,9 +2,13 @@
 
 // A one-line edit with a maximum length, optional upper-case conversion
 // (Polish letters included: ą becomes Ą, ż becomes Ż) and a key filter that
-// may change or drop each typed character.
+// may change or drop each typed character. Text that arrives by other roads
+// (pasted with the keys or the context menu, dropped, put in by the input
+// method) goes through the same filter and conversion, character by
+// character, and is cut to the maximum length.
 
 #include <QChar>
+#include <QClipboard>
 #include <QLineEdit>
 #include <functional>
 
@@ -23,6 +27,8 @@ public:
     void setKeyFilter(std::function<QChar(QChar)> filter) { m_filter = std::move(filter); }
     void setHint(const QString& hint);
     void setColors(const QColor& back, const QColor& text);
+    // Pastes from the clipboard (or the X11 selection) as if typed.
+    void pasteTyped(QClipboard::Mode mode = QClipboard::Clipboard);
 
     // returnPressed() is QLineEdit's own signal.
 signals:
@@ -32,9 +38,16 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     QString convert(const QString& typed);
+    // Text from outside the keyboard keeps only what could be typed (no
+    // line breaks or other control characters) and goes through convert.
+    QString convertPasted(const QString& text);
+    void insertTyped(const QString& text);
 
     bool m_upper = false;
     std::function<QChar(QChar)> m_filter;

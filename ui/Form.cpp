@@ -2,6 +2,7 @@
 
 #include "ui/ErrorReport.h"
 
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -48,6 +49,24 @@ void Form::keyPressEvent(QKeyEvent* e)
 void Form::keyReleaseEvent(QKeyEvent* e)
 {
     e->accept();
+}
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    // The window manager's close goes the same way as the program's own, so
+    // that FormClose runs and a modal showing ends.
+    e->ignore();
+    closeForm();
+}
+
+void Form::hideEvent(QHideEvent* e)
+{
+    // Hidden by any other road (hide(), a parent closing) a window can no
+    // longer be answered: its modal showing ends too. A window merely
+    // minimised stays modal.
+    if (m_loop && !e->spontaneous())
+        m_loop->quit();
+    QWidget::hideEvent(e);
 }
 
 void Form::showForm()

@@ -29,7 +29,8 @@ public:
 
     // Shows the window (on top of its siblings) and runs FormShow.
     void showForm();
-    // Runs FormClose and hides the window; ends a modal showing.
+    // Runs FormClose and hides the window; ends a modal showing. Closing the
+    // window from outside (Alt+F4, the window manager) does the same.
     void closeForm();
     // Centres the dialog on the screen, shows it and waits until closeForm.
     void showModal();
@@ -44,6 +45,8 @@ protected:
     // Windows that handle keys call these at the end of their own handlers.
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     Kind m_kind;

@@ -107,17 +107,25 @@ void ImageControl::paintEvent(QPaintEvent* e)
 
 void ImageControl::mousePressEvent(QMouseEvent* e)
 {
-    m_pressed = e->button() == Qt::LeftButton;
+    m_click.press(e);
+    const QPoint p = e->position().toPoint();
+    emit mouseDown(e->button(), e->modifiers(), p.x(), p.y());
+}
+
+void ImageControl::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    m_click.doubleClick();
     const QPoint p = e->position().toPoint();
     emit mouseDown(e->button(), e->modifiers(), p.x(), p.y());
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* e)
 {
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    if (wasPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit clicked();
+    if (!m_click.release(e, rect()))
+        return;
+    const QPoint p = e->position().toPoint();
+    emit clicked();
+    emit clickedAt(p.x(), p.y());
 }
 
 void ImageControl::mouseMoveEvent(QMouseEvent* e)

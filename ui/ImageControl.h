@@ -5,6 +5,7 @@
 // repaints only the changed rectangle.
 
 #include "ui/Canvas.h"
+#include "ui/ClickTracker.h"
 
 #include <QImage>
 #include <QWidget>
@@ -36,14 +37,19 @@ public:
     void setHint(const QString& hint);
 
 signals:
+    // Every press, the second press of a double click included.
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    // A completed click, once for a double click; clickedAt gives where the
+    // button was released.
     void clicked();
+    void clickedAt(int x, int y);
     void mouseMoved(int x, int y);
 
 protected:
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
@@ -56,7 +62,7 @@ private:
     mutable std::function<QImage()> m_pending;
     Canvas m_canvas;
     bool m_stretch = false;
-    bool m_pressed = false;
+    ClickTracker m_click;
     PopupMenu* m_menu = nullptr;
 };
 

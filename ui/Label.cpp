@@ -84,6 +84,22 @@ void Label::setHotSpot(bool on)
     setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+void Label::setRound(bool on)
+{
+    m_round = on;
+    if (on)
+        setMask(QRegion(rect(), QRegion::Ellipse));
+    else
+        clearMask();
+}
+
+void Label::resizeEvent(QResizeEvent* e)
+{
+    if (m_round)
+        setMask(QRegion(rect(), QRegion::Ellipse));
+    QWidget::resizeEvent(e);
+}
+
 void Label::updateAccessibleName()
 {
     setAccessibleName(m_caption.isEmpty() ? toolTip() : m_caption);
@@ -109,14 +125,17 @@ void Label::paintEvent(QPaintEvent*)
 
 void Label::mousePressEvent(QMouseEvent* e)
 {
-    m_pressed = e->button() == Qt::LeftButton;
+    m_click.press(e);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent*)
+{
+    m_click.doubleClick();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e)
 {
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    if (wasPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    if (m_click.release(e, rect()))
         emit clicked();
 }
 

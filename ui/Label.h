@@ -4,6 +4,8 @@
 // only catches the mouse over a picture beneath it. A hot spot with a hint
 // takes the keyboard focus and answers Return and Space like a click.
 
+#include "ui/ClickTracker.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -30,6 +32,9 @@ public:
     // Clicks and keys count only while this is on (labels that only show
     // text should not take the focus).
     void setHotSpot(bool on);
+    // A round hot spot over a painted disc: only the disc inscribed in the
+    // label catches the mouse; its corners belong to what lies beneath.
+    void setRound(bool on);
 
 signals:
     void clicked();
@@ -37,7 +42,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -51,7 +58,8 @@ private:
     Qt::Alignment m_align = Qt::AlignLeft | Qt::AlignTop;
     bool m_wrap = false;
     bool m_autoSize = false;
-    bool m_pressed = false;
+    bool m_round = false;
+    ClickTracker m_click;
 };
 
 } // namespace lumora::ui

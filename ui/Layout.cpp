@@ -28,6 +28,8 @@ static void applyOne(QWidget* w, const ControlRow& s)
             l->setCaption(s.caption);
         if (s.autoSize)
             l->setAutoSize(true);
+        if (s.round)
+            l->setRound(true);
     } else if (auto* b = qobject_cast<ColorButton*>(w)) {
         if (s.color.isValid())
             b->setButtonColor(s.color);

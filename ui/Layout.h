@@ -45,6 +45,9 @@ struct ControlRow {
     bool wordWrap = false;
     bool autoSize = false;
     bool visible = true;
+    // A label over a painted round button: the geometry is the square
+    // around the disc and only the disc catches the mouse.
+    bool round = false;
 };
 
 // Applies the rows; returns the names that matched no control.

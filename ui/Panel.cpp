@@ -46,9 +46,19 @@ void Panel::paintEvent(QPaintEvent*)
     p.drawLine(r.topRight(), r.bottomRight());
 }
 
+void Panel::mousePressEvent(QMouseEvent* e)
+{
+    m_click.press(e);
+}
+
+void Panel::mouseDoubleClickEvent(QMouseEvent*)
+{
+    m_click.doubleClick();
+}
+
 void Panel::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    if (m_click.release(e, rect()))
         emit clicked();
 }
 

@@ -2,6 +2,8 @@
 
 // A coloured panel with no bevel, a raised one or a lowered one.
 
+#include "ui/ClickTracker.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -25,12 +27,15 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     QColor m_color = QColor(0xC0, 0xC0, 0xC0);
     Bevel m_bevel = Bevel::None;
     bool m_transparent = false;
+    ClickTracker m_click;
 };
 
 } // namespace lumora::ui

@@ -21,7 +21,9 @@ public:
 // processPendingMessages lets pending events run once. pause(ms) runs a
 // local event loop for ms milliseconds: windows keep painting and timers
 // keep running, while the pupil's clicks and keys are held back and
-// delivered when the pause has ended (mouse moves are dropped).
+// delivered when the pause has ended (mouse moves are dropped). A held
+// click goes to the control that was under the pointer when it was made,
+// or nowhere if that control is hidden or disabled by then.
 class QtWaits final : public Waits {
 public:
     void processPendingMessages() override;

@@ -121,8 +121,9 @@ void TFormGdzie::createControls()
     ui::connectGuarded(Nastepny, &ui::ColorButton::clicked, this, [this] { NastepnyClick(); });
     ui::connectGuarded(NrBut, &ui::ColorButton::clicked, this, [this] { NrButClick(); });
     ui::connectGuarded(Sprawdz, &ui::ColorButton::clicked, this, [this] { SprawdzClick(); });
-    ui::connectGuarded(Rys1, &ui::ImageControl::mouseDown, this,
-        [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { Rys1Click(b, x, y); });
+    // A tile is uncovered by a completed click where the button is released;
+    // a double click uncovers one tile, not two.
+    ui::connectGuarded(Rys1, &ui::ImageControl::clickedAt, this, [this](int x, int y) { Rys1Click(x, y); });
 }
 
 void TFormGdzie::FormShow()
@@ -145,10 +146,9 @@ void TFormGdzie::SprawdzClick()
     m_game.CheckAnswer(NazwaEdit->text());
 }
 
-void TFormGdzie::Rys1Click(Qt::MouseButton button, int x, int y)
+void TFormGdzie::Rys1Click(int x, int y)
 {
-    if (button == Qt::LeftButton)
-        m_game.Rys1Click(x, y);
+    m_game.Rys1Click(x, y);
 }
 
 void TFormGdzie::NazwaEditEnter()

@@ -51,7 +51,7 @@ private:
     void NastepnyClick();
     void NrButClick();
     void SprawdzClick();
-    void Rys1Click(Qt::MouseButton button, int x, int y);
+    void Rys1Click(int x, int y);
     // Enter in the answer box checks the answer.
     void NazwaEditEnter();
 

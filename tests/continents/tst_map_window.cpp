@@ -3,6 +3,7 @@
 #include "data/Grafika.h"
 #include "data/Random.h"
 #include "support/Fakes.h"
+#include "support/Pointer.h"
 #include "ui/ColorButton.h"
 #include "ui/ErrorReport.h"
 #include "ui/ImageControl.h"
@@ -144,6 +145,20 @@ private slots:
         QVERIFY(!w.form.Sprawdz->isEnabled());
         QCOMPARE(w.fakes.sound.played.size(), 1);
         QCOMPARE(w.fakes.sound.played[0].sound, Sound::Plim);
+    }
+
+    // Pupils double-click often: the region ends up marked, not marked and
+    // unmarked at once.
+    void doubleClickedRegionStaysMarked()
+    {
+        MapWindow w;
+        w.click(w.form.Nastepny);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        ui::Label* asia = w.form.findChild<ui::Label*>(QStringLiteral("L3"));
+        test::windowDoubleClick(asia, QPoint(5, 5));
+        QVERIFY(w.form.RegionFrames[1]->isVisible());
+        test::windowDoubleClick(asia, QPoint(5, 5));
+        QVERIFY(!w.form.RegionFrames[1]->isVisible());
     }
 
     void clickAreasCarryTheRegionNames()

@@ -7,6 +7,7 @@
 #include "data/Random.h"
 #include "puzzle/PictureFixture.h"
 #include "support/Fakes.h"
+#include "support/Pointer.h"
 #include "ui/ColorButton.h"
 #include "ui/Edit.h"
 #include "ui/ErrorReport.h"
@@ -152,6 +153,24 @@ private slots:
         QVERIFY(rig.form.Nastepny->isEnabled());
         QVERIFY(!rig.form.NrBut->isEnabled());
         QVERIFY(rig.showsWholePicture());
+    }
+
+    // A tile is uncovered by a completed click: a double click costs one
+    // point, and a press that is let go off the picture costs none.
+    void doubleClickUncoversOneTile()
+    {
+        WindowRig rig;
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
+        const int tile = rig.coveredTile();
+        test::windowDoubleClick(rig.form.Rys1, gz::tileOnCover(tile).center());
+        QVERIFY(rig.tileShown(tile));
+        QCOMPARE(rig.form.game().AnimalScore(), 49);
+
+        const QPoint other = gz::tileOnCover(rig.coveredTile()).center();
+        QTest::mousePress(rig.form.Rys1, Qt::LeftButton, {}, other);
+        QCOMPARE(rig.form.game().AnimalScore(), 49);
+        QTest::mouseRelease(rig.form.Rys1, Qt::LeftButton, {}, QPoint(-20, other.y()));
+        QCOMPARE(rig.form.game().AnimalScore(), 49);
     }
 
     void clicksOutsideThePictureCostNothing()

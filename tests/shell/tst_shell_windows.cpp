@@ -10,6 +10,7 @@
 #include "activities/continents/TFmapy.h"
 #include "activities/quiz/TForm2.h"
 #include "activities/puzzle/TFormPuz.h"
+#include "data/Grafika.h"
 #include "support/Fakes.h"
 #include "ui/ErrorReport.h"
 #include "ui/ResourcePictures.h"
@@ -258,6 +259,36 @@ private slots:
         QCOMPARE(m_data.setIndex, 2);
     }
 
+    // Alt+F4 or the title bar's close ends the dialog's modal showing, so
+    // that its shortcut opens it again.
+    void dialogsClosedFromOutsideOpenAgain()
+    {
+        const std::pair<ui::Form*, Qt::Key> dialogs[] = { { w.FWyborZestawu, Qt::Key_L },
+            { w.FUstawienia, Qt::Key_U } };
+        for (auto [dialog, key] : dialogs) {
+            for (int round = 0; round < 2; ++round) {
+                bool opened = false, rescued = false;
+                QTimer::singleShot(0, this, [&, dialog = dialog] {
+                    opened = dialog->isModalShowing();
+                    if (opened)
+                        dialog->windowHandle()->close();
+                });
+                // Only needed when the close leaves the dialog modal.
+                QTimer::singleShot(2000, this, [&, dialog = dialog] {
+                    if (dialog->isModalShowing()) {
+                        rescued = true;
+                        dialog->closeForm();
+                    }
+                });
+                QTest::keyRelease(form1(), key, Qt::ControlModifier);
+                QVERIFY2(opened, qPrintable(dialog->objectName()));
+                QVERIFY2(!rescued, qPrintable(dialog->objectName()));
+                QVERIFY(!dialog->isVisible());
+            }
+        }
+        QCOMPARE(m_data.log.filter(QStringLiteral("save")).size(), 0);
+    }
+
     void shortcutsActOnlyInTheMainWindow()
     {
         bool opened = false;
@@ -394,6 +425,49 @@ private slots:
                 captionPixels += shot.pixelColor(x, y).lightness() > 200;
         QVERIFY(captionPixels > 20);
         d->closeForm();
+    }
+
+    // What a pupil sees as a round button is the button: seen from its
+    // centre, each hot spot ends where the cream rim of its painted disc
+    // ends, in eight directions, on the real artwork.
+    void roundButtonsAnswerWhereTheirDiscsArePainted()
+    {
+        const QImage column = loadResourceImage(QStringLiteral("PodOkrogle")).value();
+        const QImage top = loadResourceImage(QStringLiteral("TloGlowne")).value();
+        struct Spot {
+            ui::Label* label;
+            const QImage& art;
+            double outside; // a distance from the centre beyond the disc, short of other paint
+        };
+        const Spot spots[] = { { form1()->LSprawdz, column, 27 }, { form1()->LStolice, column, 27 },
+            { form1()->LPanstwo, column, 27 }, { form1()->LPuzzle, column, 27 }, { form1()->LMapy, column, 27 },
+            { form1()->LWielcy, column, 27 }, { form1()->LAutorzy, column, 17 }, { form1()->LPomoc, column, 17 },
+            { form1()->LMinimize, top, 21 }, { form1()->LClose, top, 21 } };
+        const auto pixelAt = [](QPointF p) { return QPoint(int(std::floor(p.x())), int(std::floor(p.y()))); };
+        for (const Spot& spot : spots) {
+            // The pictures lie at 0, 0 in the hot spots' parents.
+            QWidget* parent = spot.label->parentWidget();
+            const QPointF centre = QRectF(spot.label->geometry()).center();
+            for (int step = 0; step < 8; ++step) {
+                const double angle = step * M_PI / 4;
+                const QPointF dir(std::cos(angle), std::sin(angle));
+                double rim = -1, hit = -1;
+                for (double t = spot.outside; t >= 0 && rim < 0; t -= 0.25) {
+                    const QColor c = spot.art.pixelColor(pixelAt(centre + dir * t));
+                    if (0.3 * c.red() + 0.59 * c.green() + 0.11 * c.blue() > 150)
+                        rim = t;
+                }
+                for (double t = 0; t <= spot.outside; t += 0.25)
+                    if (parent->childAt(pixelAt(centre + dir * t)) == spot.label)
+                        hit = t;
+                QVERIFY2(std::abs(rim - hit) <= 1.5,
+                    qPrintable(QStringLiteral("%1 at %2°: disc to %3, hot spot to %4")
+                                   .arg(spot.label->objectName())
+                                   .arg(step * 45)
+                                   .arg(rim)
+                                   .arg(hit)));
+            }
+        }
     }
 
     void everyControlThePupilUsesIsNamed()
