@@ -35,28 +35,40 @@ QImage grabOf(QWidget* w)
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Child: shows the windows, grabs the main window at start and with the
-// about window open, and writes the rectangles of the captions.
-// Child: starts the program as its entry does and writes the scale it
-// draws at and the panel's rectangle in the screen's own pixels.
-int fitMain(const QString& outFile)
-{
+// The program in a child process: the application object made as the
+// program's entry makes it, and the windows shown with the real artwork.
+struct ChildProgram {
     int argc = 1;
-    char name[] = "tst_hidpi";
-    char* argv[] = { name, nullptr };
+    char name[10] = "tst_hidpi";
+    char* argv[2] = { name, nullptr };
     std::unique_ptr<ui::Application> app = shell::startApplication(argc, argv);
     test::FakeServices fakes;
-    ui::setErrorBoxes(&fakes.boxes);
-    shell::installPictureLoader();
     test::NoShellData data;
-    program().services = fakes.services();
-    shell::ProgramWindows w = shell::createWindows(fakes.services(), &data);
-    std::unique_ptr<shell::TForm1> form1(w.Form1);
-    form1->show();
-    QCoreApplication::processEvents();
-    ui::setErrorBoxes(nullptr);
-    const qreal dpr = form1->devicePixelRatioF();
-    const QRect panel(form1->PTlo->mapToGlobal(QPoint(0, 0)), form1->PTlo->size());
+    std::unique_ptr<shell::TForm1> form1;
+
+    ChildProgram()
+    {
+        ui::setErrorBoxes(&fakes.boxes);
+        shell::installPictureLoader();
+        program().services = fakes.services();
+        form1.reset(shell::createWindows(fakes.services(), &data).Form1);
+        form1->show();
+        QCoreApplication::processEvents();
+    }
+    ~ChildProgram()
+    {
+        form1.reset();
+        ui::setErrorBoxes(nullptr);
+    }
+};
+
+// Child: writes the scale the program draws at and the panel's rectangle
+// in the screen's own pixels.
+int fitMain(const QString& outFile)
+{
+    ChildProgram child;
+    const qreal dpr = child.form1->devicePixelRatioF();
+    const QRect panel(child.form1->PTlo->mapToGlobal(QPoint(0, 0)), child.form1->PTlo->size());
     QFile out(outFile);
     if (!out.open(QIODevice::WriteOnly))
         return 2;
@@ -70,40 +82,29 @@ int fitMain(const QString& outFile)
     return 0;
 }
 
+// Child: grabs the main window at start and with the about window open,
+// and writes the rectangles of the captions.
 int grabMain(const QString& outDir)
 {
-    int argc = 1;
-    char name[] = "tst_hidpi";
-    char* argv[] = { name, nullptr };
-    std::unique_ptr<ui::Application> app = shell::startApplication(argc, argv);
-    test::FakeServices fakes;
-    test::RecordingBoxes errors;
-    ui::setErrorBoxes(&errors);
-    shell::installPictureLoader();
-    test::NoShellData data;
-    program().services = fakes.services();
-    shell::ProgramWindows w = shell::createWindows(fakes.services(), &data);
-    std::unique_ptr<shell::TForm1> form1(w.Form1);
-    form1->show();
-    QCoreApplication::processEvents();
+    ChildProgram child;
+    shell::TForm1* form1 = child.form1.get();
 
     QFile captions(outDir + "/captions.txt");
     if (!captions.open(QIODevice::WriteOnly))
         return 2;
     for (ui::Label* l : form1->findChildren<ui::Label*>()) {
-        if (l->caption().isEmpty() || !l->isVisibleTo(form1.get()))
+        if (l->caption().isEmpty() || !l->isVisibleTo(form1))
             continue;
-        const QRect r(l->mapTo(form1.get(), QPoint(0, 0)), l->size());
+        const QRect r(l->mapTo(form1, QPoint(0, 0)), l->size());
         captions.write(QStringLiteral("%1 %2 %3 %4\n").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toLatin1());
     }
     captions.close();
 
-    bool ok = grabOf(form1.get()).save(outDir + "/start.png");
+    bool ok = grabOf(form1).save(outDir + "/start.png");
     form1->LAutorzyClick();
     QCoreApplication::processEvents();
-    ok = ok && grabOf(form1.get()).save(outDir + "/about.png");
-    ok = ok && errors.shown.isEmpty();
-    ui::setErrorBoxes(nullptr);
+    ok = ok && grabOf(form1).save(outDir + "/about.png");
+    ok = ok && child.fakes.boxes.shown.isEmpty();
     return ok ? 0 : 1;
 }
 

@@ -1,0 +1,21 @@
+# Sourced by the end-to-end scripts: a private Xvfb display of 1024x768 for
+# the program, both ended and the scratch folder removed when the script
+# exits. Sets work (a scratch folder) and DISPLAY; the script puts its
+# program's process id into app_pid.
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+end_session() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf -- "$work"
+}
+trap end_session EXIT
+
+# Xvfb picks a free display itself and tells us which.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
