@@ -125,6 +125,30 @@ QString captionLine(const QString& regionCode11, const QString& name, const QStr
     return regionCode11 + u' ' + name + QStringLiteral(" - ") + description;
 }
 
+CheckedCaptions checkCaptionLines(const QStringList& lines, Names names, const QString& fileName)
+{
+    CheckedCaptions out;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString where = QStringLiteral("%1, wiersz %2: ").arg(fileName).arg(i + 1);
+        const QStringList format = checkCaptionLine(lines[i]);
+        for (const QString& p : format)
+            out.problems.append(where + p);
+        if (!format.isEmpty())
+            continue;
+        const CaptionLine c = splitCaptionLine(lines[i]);
+        const QString name = names == Names::Normalise ? normaliseName(c.name) : c.name;
+        for (const CaptionCheck& check : checkCaption(c.code, name, c.description)) {
+            const bool problem = names == Names::Normalise && check.level == CaptionCheck::Error;
+            (problem ? out.problems : out.warnings).append(where + check.message);
+        }
+        out.lines.append(names == Names::Normalise ? captionLine(c.code, name, c.description) : lines[i]);
+    }
+    if (!lines.isEmpty())
+        for (const CaptionCheck& check : checkSet(int(lines.size())))
+            out.warnings.append(check.message);
+    return out;
+}
+
 bool hasError(const QList<CaptionCheck>& checks)
 {
     for (const CaptionCheck& c : checks)

@@ -5,7 +5,6 @@
 #include "SetPacker.h"
 #include "TextInput.h"
 
-#include "data/CaptionLine.h"
 #include "data/Cp1250.h"
 #include "data/PakWriter.h"
 #include "data/TextLines.h"
@@ -63,31 +62,6 @@ QString fileOf(const QString& folder, const QString& name)
     return {};
 }
 
-// The caption lines as they go into the set: each name trimmed and in
-// capitals, so that the recognition game can accept it. Format problems and
-// caption-rule errors are reported with their line; warnings are passed on.
-QStringList normaliseCaptions(const QStringList& lines, QStringList& problems, QStringList& warnings)
-{
-    QStringList out;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString where = QStringLiteral("%1, wiersz %2: ").arg(kTexts).arg(i + 1);
-        const QStringList format = checkCaptionLine(lines[i]);
-        for (const QString& p : format)
-            problems.append(where + p);
-        if (!format.isEmpty())
-            continue;
-        const CaptionLine c = splitCaptionLine(lines[i]);
-        const QString name = packing::normaliseName(c.name);
-        for (const packing::CaptionCheck& check : packing::checkCaption(c.code, name, c.description))
-            (check.level == packing::CaptionCheck::Error ? problems : warnings).append(where + check.message);
-        out.append(packing::captionLine(c.code, name, c.description));
-    }
-    if (!lines.isEmpty())
-        for (const packing::CaptionCheck& check : packing::checkSet(int(lines.size())))
-            warnings.append(check.message);
-    return out;
-}
-
 Status writeBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile f(path);
@@ -123,7 +97,11 @@ QStringList createSet(const QString& folder, const QString& setFile, QString* su
     const QStringList lines = splitTextLines(*text);
     if (lines.isEmpty())
         problems.append(QStringLiteral("%1: plik jest pusty").arg(kTexts));
-    const QStringList captions = normaliseCaptions(lines, problems, notes);
+    // Names go in trimmed and in capitals, as the recognition game compares them.
+    const packing::CheckedCaptions checked = packing::checkCaptionLines(lines, packing::Names::Normalise, kTexts);
+    problems += checked.problems;
+    notes += checked.warnings;
+    const QStringList& captions = checked.lines;
 
     // Sort the folder's files into pictures by number and the rest.
     QMap<int, QStringList> pictures;
