@@ -223,6 +223,14 @@ EditorWindow::EditorWindow(QWidget* parent)
     updateChecks();
 }
 
+EditorWindow::~EditorWindow()
+{
+    // The document outlives the actions' table; its last signals, sent as
+    // its undo stack is cleared, must not reach the window.
+    m_doc.undoStack()->disconnect(this);
+    m_doc.disconnect(this);
+}
+
 void EditorWindow::buildActions()
 {
     const QHash<QString, std::function<void()>> handlers {

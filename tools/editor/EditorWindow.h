@@ -26,6 +26,7 @@ class EditorWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit EditorWindow(QWidget* parent = nullptr);
+    ~EditorWindow() override;
 
     SetDocument* document() { return &m_doc; }
     // Opens a set or adds photos given on the command line.

@@ -1,0 +1,182 @@
+// The editor's window offscreen: what the teacher's keys and clicks do to
+// the set.
+
+#include "EditorWindow.h"
+#include "PictureForm.h"
+#include "PictureStrip.h"
+#include "RegionTiles.h"
+#include "SetDocument.h"
+#include "data/Jpeg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace lumora;
+using namespace lumora::editor;
+
+namespace {
+
+// Adds `count` photos through the window as a drop would, and waits until
+// they are read in the background.
+void addPhotos(EditorWindow& window, const QString& dir, int count)
+{
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        const QString path = QStringLiteral("%1/foto%2.jpg").arg(dir).arg(i);
+        QImage image(800, 600, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 40, 200, 200));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(encodeJpeg(image, 85));
+        paths.append(path);
+    }
+    const int before = window.document()->count();
+    window.addPhotoFiles(paths);
+    QTRY_COMPARE(window.document()->count(), before + count);
+}
+
+// Types text with Polish letters, which QTest::keyClicks can't send.
+void typeText(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, c == u' ' ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, c == u' ' ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+} // namespace
+
+class TestEditorWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nameTurnsToCapitalsAsTyped();
+    void undoKeysUndoTheSetNotTheField();
+    void tileClickMarksRegion();
+    void deleteAndMoveFromTheKeyboard();
+    void titleShowsNameAndUnsavedMark();
+    void closeWithUnsavedChangesAsks();
+};
+
+void TestEditorWindow::nameTurnsToCapitalsAsTyped()
+{
+    QTemporaryDir dir;
+    EditorWindow window;
+    window.show();
+    addPhotos(window, dir.path(), 1);
+    QLineEdit* name = window.findChild<PictureForm*>()->nameEdit();
+    name->setFocus();
+    typeText(name, QStringLiteral("żółw błotny"));
+    QCOMPARE(name->text(), QStringLiteral("ŻÓŁW BŁOTNY"));
+    QCOMPARE(window.document()->at(0).name, QStringLiteral("ŻÓŁW BŁOTNY"));
+    // Blanks typed at the end go when the field is left.
+    typeText(name, QStringLiteral("  "));
+    QMetaObject::invokeMethod(name, "editingFinished");
+    QCOMPARE(window.document()->at(0).name, QStringLiteral("ŻÓŁW BŁOTNY"));
+}
+
+void TestEditorWindow::undoKeysUndoTheSetNotTheField()
+{
+    QTemporaryDir dir;
+    EditorWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    addPhotos(window, dir.path(), 1);
+    QLineEdit* name = window.findChild<PictureForm*>()->nameEdit();
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("lis"));
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.document()->at(0).name, QString());
+    QCOMPARE(name->text(), QString());
+    QTest::keyClick(name, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(name->text(), QStringLiteral("LIS"));
+    // One more undo takes the added photo away.
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.document()->count(), 0);
+}
+
+void TestEditorWindow::tileClickMarksRegion()
+{
+    QTemporaryDir dir;
+    EditorWindow window;
+    window.show();
+    addPhotos(window, dir.path(), 1);
+    RegionTiles* tiles = window.findChild<RegionTiles*>();
+    QTest::mouseClick(tiles->tile(5), Qt::LeftButton);
+    tiles->tile(9)->setFocus();
+    QTest::keyClick(tiles->tile(9), Qt::Key_Space);
+    QCOMPARE(window.document()->at(0).regionCode(), QStringLiteral("00001000100"));
+    QTest::mouseClick(tiles->tile(5), Qt::LeftButton);
+    QCOMPARE(window.document()->at(0).regionCode(), QStringLiteral("00000000100"));
+    window.action("undo")->trigger();
+    QVERIFY(tiles->tile(5)->isChecked());
+}
+
+void TestEditorWindow::deleteAndMoveFromTheKeyboard()
+{
+    QTemporaryDir dir;
+    EditorWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    addPhotos(window, dir.path(), 3);
+    auto* strip = window.findChild<PictureStrip*>();
+    const QString first = window.document()->at(0).sourcePath;
+    strip->setFocus();
+    strip->setCurrentIndex(window.document()->index(0));
+    QTest::keyClick(strip, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(window.document()->at(1).sourcePath, first);
+    QCOMPARE(strip->currentRow(), 1);
+    QTest::keyClick(strip, Qt::Key_Delete);
+    QCOMPARE(window.document()->count(), 2);
+    for (const PictureEntry& e : window.document()->pictures())
+        QVERIFY(e.sourcePath != first);
+}
+
+void TestEditorWindow::titleShowsNameAndUnsavedMark()
+{
+    QTemporaryDir dir;
+    EditorWindow window;
+    window.show();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Nowy zestaw[*] – Lumora – zestawy obrazków"));
+    QVERIFY(!window.isWindowModified());
+    addPhotos(window, dir.path(), 1);
+    QVERIFY(window.isWindowModified());
+    window.document()->setFilePath(dir.path() + "/Ptaki.dat");
+    QVERIFY(window.windowTitle().startsWith(QStringLiteral("Ptaki[*]")));
+}
+
+void TestEditorWindow::closeWithUnsavedChangesAsks()
+{
+    QTemporaryDir dir;
+    EditorWindow window;
+    window.show();
+    addPhotos(window, dir.path(), 1);
+    QString asked;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        asked = box->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    QVERIFY(!window.close());
+    QVERIFY(asked.contains(QStringLiteral("niezapisane zmiany")));
+    QVERIFY(window.isVisible());
+    // Letting the changes go closes the window.
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Discard)->click();
+    });
+    window.close();
+    QTRY_VERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(TestEditorWindow)
+#include "tst_editor_window.moc"
