@@ -80,12 +80,15 @@ Status NaturalistReader::ShowPortrait(const QString& fileName)
 }
 
 // Without the archive the reader has nothing to show: say so and close.
+// A show starts afresh, so the last visit's portrait goes with its text:
+// behind a box about the archive the plate stays empty.
 void NaturalistReader::FormShow()
 {
     m_screen.open = true;
     m_screen.listIndex = 0;
     SelectNaturalist(1);
     m_screen.RE.clear();
+    m_screen.portrait = QImage();
     loadText();
     if (!ShowPortrait(NaturalistPhotoFile).ok()) {
         showSteps();

@@ -19,16 +19,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 1
 fi
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf -- "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/xvfb_session.sh"
+display="$DISPLAY"
 fail() { echo "FAIL: $*"; exit 1; }
 
 root="$work/root"
@@ -42,13 +34,6 @@ sets=("$prefix/share/lumora/Data"/*.dat)
 # A teacher's set for everyone, with a space in its name.
 cp -- "${sets[0]}" "$shared/Zestaw nauczyciela.dat"
 
-# Xvfb picks a free display itself and tells us which.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-display=":$(head -n 1 "$work/display")"
-export DISPLAY="$display"
 
 home="$work/home"
 mkdir -p "$home"

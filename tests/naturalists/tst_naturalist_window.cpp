@@ -110,7 +110,7 @@ private slots:
 
     // Behind each box the window shows what the steps before it have done:
     // the new title and an empty page, not the design caption or the entry
-    // read before.
+    // read before; the portrait changes only after the text.
     void boxesShowOverTheStepsDoneSoFar_data()
     {
         QTest::addColumn<int>("pick"); // -1: the archive goes before the window is shown again
@@ -136,6 +136,8 @@ private slots:
             titles.append(w.Tytul->caption());
             QVERIFY2(w.RE->toPlainText().isEmpty(), "the last entry's text shows behind the box");
             QCOMPARE(w.ListaKombo->itemIndex(), std::max(pick, 0));
+            // A show starts afresh; a choice changes the portrait after the text.
+            QCOMPARE(w.ImOdkr->picture().isNull(), pick < 0);
         };
         if (pick == -1) {
             w.closeForm();
