@@ -28,6 +28,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     QSize sizeHint() const override { return { 75, 25 }; }
+    // Return presses the button as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void updateAccessibleName();
