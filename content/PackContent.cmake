@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lumora_pack_content(<target> SOURCE <dir> DESTINATION <program dir>)
 #
 # Makes the program folder's data from a content folder with lumora-pak:

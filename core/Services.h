@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Header-only interfaces (below both data/ and ui/) for what the program asks of the platform: sounds,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation and the Debian package.
 #
 #   <prefix>/bin/lumora                   launcher: prepares the user's program
@@ -7,16 +8,27 @@
 #   <prefix>/libexec/lumora/lumora        the program
 #   <prefix>/share/lumora/                Data/ (sets), Varia/, Wstep.txt, Lumora.html
 #   <prefix>/share/applications/lumora.desktop, lumora-zestawy.desktop
-#   <prefix>/share/doc/lumora/            the licence of the built-in font
 #   <prefix>/share/icons/hicolor/NxN/apps/lumora.png, lumora-zestawy.png
+#   <prefix>/share/metainfo/              the software centres' description
+#   <prefix>/share/man/{,pl/}man1/        manual pages, English and Polish
+#   <prefix>/share/doc/lumora/            copyright, changelog.Debian.gz, the licence of the built-in font
 #   /var/lib/lumora/Data                  sets a teacher adds for every user
 #
-# Built with `cpack` in the build folder: lumora_<version>_<arch>.deb.
+# Built with `cpack` in the build folder: lumora_<version>-<release>_<arch>.deb.
 
 include(GNUInstallDirs)
 
 set(LUMORA_SHARED_SETS /var/lib/lumora/Data CACHE PATH
     "Folder of the sets that a teacher adds for every user")
+
+# The project has no domain of its own: the maintainer address, the AppStream
+# id and the screenshots' address use the reserved name lumora.invalid, which
+# never resolves, until the project has a real address to put here.
+set(LUMORA_MAINTAINER "Lumora developers <lumora@lumora.invalid>" CACHE STRING
+    "Maintainer of the Debian package, name <address>")
+set(LUMORA_SCREENSHOTS_URL "https://lumora.invalid/screenshots" CACHE STRING
+    "Where packaging/screenshots/ is published, for the AppStream metadata")
+set(LUMORA_DEBIAN_RELEASE 1)
 
 set(LUMORA_BIN_DIR ${CMAKE_INSTALL_BINDIR})
 set(LUMORA_LIBEXEC_DIR ${CMAKE_INSTALL_LIBEXECDIR}/lumora)
@@ -65,17 +77,29 @@ endforeach()
 # every prefix. It comes empty; dpkg keeps it on removal while it holds sets.
 install(DIRECTORY DESTINATION ${LUMORA_SHARED_SETS})
 
+include(${CMAKE_CURRENT_LIST_DIR}/PackageDocs.cmake)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumora)
 set(CPACK_PACKAGE_VENDOR "Lumora")
-set(CPACK_PACKAGE_CONTACT "Lumora <lumora@localhost>")
+set(CPACK_PACKAGE_CONTACT "${LUMORA_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learning program about nature for primary-school pupils")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Lumora is a learning program about nature with a Polish user interface: two timed quizzes, a picture puzzle, recognising animals, animals on the continents and a reader about great naturalists. Teachers can add picture sets for every user.")
+# Lines of at most 80 characters, as the package tools show them; CPack puts
+# the summary above them.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lumora is a learning program about nature with a Polish user interface:
+two timed quizzes, a picture puzzle, recognising animals, animals on the
+continents and a reader about great naturalists. Teachers can add picture
+sets for every user.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${LUMORA_DEBIAN_RELEASE})
+# dpkg wants the control files at 0644 and the folders at 0755 whatever the
+# builder's umask.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Qt, libjpeg and ALSA come from the binaries; the platform plugins are a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and resident memory of Lumora against a bare Qt Widgets
 # window built the same way, measured in one run under a private Xvfb.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang in ./build-fuzz and runs each for
 # SECONDS seconds (default 60). New inputs collect in build-fuzz/fuzz-corpus;
 # a crashing input is written to build-fuzz/fuzz-artifacts and ends the run

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages needed to build, run and test Lumora.
 # Runs apt-get only for what is missing; uses sudo when not root.
 set -euo pipefail
@@ -13,6 +14,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xdg-utils desktop-file-utils
   qt6-image-formats-plugins
+  lintian appstream man-db
 )
 
 missing=()

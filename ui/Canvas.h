@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Pixel-exact drawing on a QImage, the way the program's pictures are drawn:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Read-only multi-line text with word wrap and an optional vertical scroll bar.

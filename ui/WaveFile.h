@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The sounds are RIFF WAVE files with uncompressed PCM. parseWave reads the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The naturalists' reader: a list of eleven entries, the entry's title, its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Geometry and drawing of the puzzle board. The picture (384 x 256) is cut

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The rules of the puzzle: a picture cut into 6 x 4 pieces, shuffled, and put

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns the question bank files into a C++ source holding one array of
 # records per bank. Run in script mode:
 #   cmake -DBANK_A=a.txt -DBANK_B=b.txt -DOUTPUT=QuestionTable.cpp -P GenerateQuestionTable.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the decoded size in bytes of the built-in artwork: every picture
 // under :/res decoded to the 24-bit bitmaps the program draws from.
 

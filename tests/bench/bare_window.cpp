@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt Widgets window built the way the main window is (borderless,
 // black, over the work area, with an 800 x 572 panel in its centre and a
 // caption on it, since the main window shows captions) but with nothing

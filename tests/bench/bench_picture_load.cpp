@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a picture load costs: the whole LoadSetPicture path (open the set's
 // archive, read its directory, extract the member, decode into SetPicture;
 // without the 10 ms pause) against decoding the same bytes alone, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataTestSupport.h"
 #include "data/Settings.h"
 #include "support/Fakes.h"

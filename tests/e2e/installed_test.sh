@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program as a new user meets it: installs the build into a
 # temporary root, starts the launcher from there on a private Xvfb display
 # with a fresh HOME, opens every activity with a click on its round button,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the launcher's per-user program folder without a display: a fake
 # installation under a temporary root (with spaces in its path) whose
 # "program" only records where it was started and with which arguments.

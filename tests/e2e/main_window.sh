@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under a private Xvfb display, waits until it has
 # painted its main window, takes a screenshot and checks that the background
 # panel is drawn at its place: centred on the 1024x768 screen, 4 pixels above

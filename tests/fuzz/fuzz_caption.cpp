@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Caption files: decoding from Windows-1250, splitting into lines and
 // splitting and checking each line.
 

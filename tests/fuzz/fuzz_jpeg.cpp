@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JPEG decoder on arbitrary data: a picture or an error, never a crash,
 // and never a picture over the size limit.
 

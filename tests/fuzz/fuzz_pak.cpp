@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Archive reader against arbitrary files: opening, listing and extracting
 // every member must give data or an error, never crash, hang or allocate
 // more than the file holds.

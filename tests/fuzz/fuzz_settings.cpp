@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file reader and the strict number conversion.
 
 #include "data/Settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over files and folders of inputs once each, so that
 // the seed corpus (and every crash added to it) is replayed by the ordinary
 // test run without clang's fuzzing engine.

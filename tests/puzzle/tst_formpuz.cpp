@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle window driven like a pupil would, offscreen: games played to a
 // win and to a loss with a fixture picture set.
 

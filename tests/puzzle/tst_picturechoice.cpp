@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture choice shared by the picture games: the random draw, the name
 // of a caption line and the number box.
 

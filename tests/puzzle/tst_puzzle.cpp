@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle's rules: shuffling, picking and swapping pieces, the clock, the
 // end of a game and what the window is told to show, all without a display.
 

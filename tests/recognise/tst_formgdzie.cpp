@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recognition window driven like a pupil would, offscreen: games played
 // to a right answer and to a loss with a fixture picture set.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recognition game's rules: the cover and its start tiles, uncovering at
 // a cost, the answer, the grades and the loss, all without a display.
 

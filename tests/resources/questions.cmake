@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks every record of both built-in quiz banks through the lookup the
 # quiz uses, and that the built-in table matches the bank files line by line.
 lumora_add_test(test_question_banks

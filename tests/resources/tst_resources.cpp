@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the built-in artwork and sounds: every name the program asks for
 // is present with the size the windows are laid out for, the JPEGs can be
 // read by a baseline colour decoder, and the sounds have the exact format

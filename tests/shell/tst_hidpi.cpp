@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a screen scaled by 1 and by 2. The scale factor is read
 // once when the application starts, so the test runs itself twice as a child
 // process ("--grab") that shows the program's windows with the real artwork

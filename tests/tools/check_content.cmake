@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the program folder made from tests/tools/fixtures/content.
 foreach(f Data/probny.dat Data/probny-Autorzy.txt Varia/Mens.dat Lumora.html Wstep.txt)
   if(NOT EXISTS ${PROGRAM}/${f})

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PakTool.h"
 #include "data/Cp1250.h"
 #include "data/Jpeg.h"
@@ -338,6 +339,17 @@ private slots:
         QCOMPARE(pak::run({}, outStream, errStream), 2);
         QCOMPARE(pak::run({ "create", "only-one-argument" }, outStream, errStream), 2);
         QVERIFY(err.contains("lumora-pak create"));
+    }
+
+    void helpListsEveryCommandOnStandardOutput()
+    {
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        QCOMPARE(pak::run({ "--help" }, outStream, errStream), 0);
+        QVERIFY(err.isEmpty());
+        QVERIFY(out.startsWith("Użycie:\n"));
+        for (const char* command : { "create", "verify", "list", "extract", "pack-raw", "to1250", "--help" })
+            QVERIFY2(out.contains(QStringLiteral("  lumora-pak %1 ").arg(QLatin1String(command))), command);
     }
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The two short sounds of the program, as mono 8-bit 11025 Hz WAVE files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Coarse outlines of the continents and of Poland, drawn by hand as

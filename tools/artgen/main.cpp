@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-artgen: draws the program's built-in pictures, icons, clock glyphs
 // and sounds, and the naturalists' pictures, into the source tree.
 //

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PakTool.h"
 
 #include "CaptionRules.h"
 #include "PicturePrep.h"
 #include "SetPacker.h"
 #include "TextInput.h"
+
+#include "PakManual.h"
 
 #include "data/Cp1250.h"
 #include "data/PakWriter.h"
@@ -243,9 +246,25 @@ QStringList convertTextTo1250(const QString& inFile, const QString& outFile)
     return {};
 }
 
+namespace {
+
+// The command list comes from the manual page's source, so that --help
+// and the page say the same.
+QString usage()
+{
+    return QStringLiteral("Użycie:\n") + QString::fromUtf8(kManualCommandLines);
+}
+
+} // namespace
+
 int run(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     const QString command = args.value(0);
+    if (args.size() == 1 && (command == QLatin1String("--help") || command == QLatin1String("-h"))) {
+        out << usage();
+        out.flush();
+        return 0;
+    }
     auto finish = [&](const QStringList& problems, const QString& summary) {
         for (const QString& p : problems)
             err << p << '\n';
@@ -298,13 +317,7 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
     if (command == QLatin1String("to1250") && args.size() == 3)
         return finish(convertTextTo1250(args[1], args[2]), {});
 
-    err << "Użycie:\n"
-           "  lumora-pak create ZESTAW.dat FOLDER     spakuj folder (Teksty.txt i obrazki) w zestaw\n"
-           "  lumora-pak verify ZESTAW.dat            sprawdź zestaw\n"
-           "  lumora-pak list ZESTAW.dat              wypisz zawartość\n"
-           "  lumora-pak extract ZESTAW.dat FOLDER    rozpakuj do folderu\n"
-           "  lumora-pak pack-raw WYJ.dat PLIK...     spakuj pliki bez zmian (teksty w Windows-1250)\n"
-           "  lumora-pak to1250 WE.txt WYJ.txt        zamień tekst na Windows-1250\n";
+    err << usage();
     err.flush();
     return 2;
 }
