@@ -17,6 +17,7 @@
 #include "ui/ColorButton.h"
 #include "ui/ImageControl.h"
 #include "support/Fakes.h"
+#include "support/ModalRescue.h"
 #include "ui/ErrorReport.h"
 #include "ui/ResourcePictures.h"
 
@@ -281,22 +282,16 @@ private slots:
             { w.FUstawienia, Qt::Key_U } };
         for (auto [dialog, key] : dialogs) {
             for (int round = 0; round < 2; ++round) {
-                bool opened = false, rescued = false;
+                bool opened = false;
                 QTimer::singleShot(0, this, [&, dialog = dialog] {
                     opened = dialog->isModalShowing();
                     if (opened)
                         dialog->windowHandle()->close();
                 });
-                // Only needed when the close leaves the dialog modal.
-                QTimer::singleShot(2000, this, [&, dialog = dialog] {
-                    if (dialog->isModalShowing()) {
-                        rescued = true;
-                        dialog->closeForm();
-                    }
-                });
+                const test::ModalRescue rescue(dialog);
                 QTest::keyRelease(form1(), key, Qt::ControlModifier);
                 QVERIFY2(opened, qPrintable(dialog->objectName()));
-                QVERIFY2(!rescued, qPrintable(dialog->objectName()));
+                QVERIFY2(!rescue.rescued(), qPrintable(dialog->objectName()));
                 QVERIFY(!dialog->isVisible());
             }
         }

@@ -2,6 +2,7 @@
 // window system offers: double clicks, pastes and drops, and windows closed
 // from outside while modal.
 
+#include "support/ModalRescue.h"
 #include "support/Pointer.h"
 #include "ui/ColorButton.h"
 #include "ui/Edit.h"
@@ -233,21 +234,14 @@ private slots:
         main.show();
         ClosingForm dialog(&main, Form::Kind::Dialog);
         dialog.resize(226, 86);
-        bool rescued = false;
         for (int round = 0; round < 2; ++round) {
             QTimer::singleShot(50, &dialog, [&] {
                 QVERIFY(dialog.isModalShowing());
                 dialog.windowHandle()->close(); // the road of WM_DELETE_WINDOW
             });
-            // Only reached if the close did not end the showing.
-            QTimer::singleShot(3000, &dialog, [&] {
-                if (dialog.isModalShowing()) {
-                    rescued = true;
-                    dialog.closeForm();
-                }
-            });
+            const lumora::test::ModalRescue rescue(&dialog);
             dialog.showModal();
-            QVERIFY(!rescued);
+            QVERIFY(!rescue.rescued());
             QVERIFY(!dialog.isModalShowing());
             QVERIFY(!dialog.isVisible());
             QCOMPARE(dialog.closes, round + 1);
@@ -258,16 +252,10 @@ private slots:
     {
         ClosingForm dialog(nullptr, Form::Kind::Dialog);
         dialog.resize(100, 50);
-        bool rescued = false;
         QTimer::singleShot(50, &dialog, [&] { dialog.hide(); });
-        QTimer::singleShot(3000, &dialog, [&] {
-            if (dialog.isModalShowing()) {
-                rescued = true;
-                dialog.closeForm();
-            }
-        });
+        const lumora::test::ModalRescue rescue(&dialog);
         dialog.showModal();
-        QVERIFY(!rescued);
+        QVERIFY(!rescue.rescued());
         QVERIFY(!dialog.isModalShowing());
     }
 };
