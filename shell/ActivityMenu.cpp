@@ -183,14 +183,49 @@ void ActivityMenu::hover(HotSpot spot)
     }
 }
 
+namespace {
+
+// Ctrl alone: no Shift, no Alt, no mouse button (the keypad flag does not
+// count as a modifier the pupil holds).
+bool isCtrlAlone(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+{
+    return (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier && buttons == Qt::NoButton;
+}
+
+// The shortcut letter of a key code, capital or small; 0 for other keys.
+int shortcutLetter(int key)
+{
+    if (key == Qt::Key_L || key == 'l')
+        return Qt::Key_L;
+    if (key == Qt::Key_U || key == 'u')
+        return Qt::Key_U;
+    return 0;
+}
+
+} // namespace
+
+void ActivityMenu::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+{
+    const int letter = shortcutLetter(key);
+    if (letter != 0)
+        m_readyShortcut = isCtrlAlone(modifiers, buttons) ? letter : 0;
+    else if (key != Qt::Key_Control)
+        m_readyShortcut = 0; // another key pressed in between cancels it
+}
+
 void ActivityMenu::FormKeyUp(int& key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, int SetCount)
 {
-    // Ctrl alone: no Shift, no Alt, no mouse button (the keypad flag does
-    // not count as a modifier the pupil holds).
-    const bool ctrlAlone = (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier && buttons == Qt::NoButton;
-    if (ctrlAlone && SetCount > 1 && (key == Qt::Key_L || key == 'l') && !m_switching)
+    int letter = 0;
+    if (m_readyShortcut != 0 && (shortcutLetter(key) == m_readyShortcut || key == Qt::Key_Control)) {
+        // The first of the two keys to come up acts; the other finds nothing.
+        letter = m_readyShortcut;
+        m_readyShortcut = 0;
+    } else if (m_readyShortcut == 0 && isCtrlAlone(modifiers, buttons)) {
+        letter = shortcutLetter(key);
+    }
+    if (letter == Qt::Key_L && SetCount > 1 && !m_switching)
         m_view.openSetChooser();
-    if (ctrlAlone && (key == Qt::Key_U || key == 'u') && !m_switching)
+    if (letter == Qt::Key_U && !m_switching)
         m_view.openSettings();
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         key = 0;

@@ -75,6 +75,10 @@ public:
     // ignored, so switches never nest.
     void click(int code);
     void hover(HotSpot spot);
+    // Key press in the main window: Ctrl alone with L or U readies its
+    // shortcut, which then acts on the release of either key, whichever comes
+    // up first (a pupil may let go of Ctrl before the letter).
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
     // Key release in the main window; sets key to 0 when it is swallowed.
     void FormKeyUp(int& key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, int SetCount);
 
@@ -103,6 +107,7 @@ private:
     int m_centreX = 0, m_centreY = 0;
     std::array<QColor, kCaptionCount> m_captions;
     bool m_switching = false;
+    int m_readyShortcut = 0; // Qt::Key_L or Qt::Key_U pressed with Ctrl alone
 };
 
 } // namespace lumora::shell

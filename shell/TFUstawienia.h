@@ -33,6 +33,9 @@ public:
 
 protected:
     void FormShow() override;
+    // Return takes the values as "Wprowadź" does; Escape is "Anuluj".
+    void FormAccept() override { BWprowadzClick(); }
+    void FormCancel() override { BAnulujClick(); }
 
 private:
     ShellData* m_data;

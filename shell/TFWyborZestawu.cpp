@@ -46,6 +46,14 @@ void TFWyborZestawu::CWyborZestawuChange()
     ui::check(m_data->SaveSettings());
 }
 
+void TFWyborZestawu::FormAccept()
+{
+    if (CWyborZestawu->itemIndex() >= 0 && CWyborZestawu->itemIndex() != m_data->SetIndex())
+        CWyborZestawuChange();
+    else
+        Panel1Click();
+}
+
 void TFWyborZestawu::Panel1Click()
 {
     closeForm();

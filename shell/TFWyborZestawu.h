@@ -24,6 +24,11 @@ public:
     void CWyborZestawuChange();
     void Panel1Click();
 
+protected:
+    // Return takes the set shown in the list; Escape leaves the set as it was.
+    void FormAccept() override;
+    void FormCancel() override { Panel1Click(); }
+
 private:
     ShellData* m_data;
 };

@@ -1,11 +1,13 @@
 #include "shell/TForm1.h"
 
 #include "data/ProgramState.h"
+#include "shell/CloseQuestion.h"
 #include "shell/Efekty.h"
 #include "ui/ErrorReport.h"
 #include "ui/Layout.h"
 #include "ui/ResourcePictures.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -120,18 +122,27 @@ void TForm1::buildControls()
     LMinimize->setHotSpot(true);
     LClose->setHotSpot(true);
     ImTlo->installEventFilter(this);
+    LClose->installEventFilter(this);
+
+    // Up and Down go down the column as the buttons are painted; Tab does
+    // the same and ends on minimise and close.
+    m_roundButtons = { LSprawdz, LStolice, LPanstwo, LPuzzle, LMapy, LWielcy, LAutorzy, LPomoc };
+    m_menuTabOrder = m_roundButtons;
+    m_menuTabOrder << LMinimize << LClose;
+    for (qsizetype i = 1; i < m_menuTabOrder.size(); ++i)
+        setTabOrder(m_menuTabOrder[i - 1], m_menuTabOrder[i]);
 }
 
 void TForm1::connectHandlers()
 {
     using ui::connectGuarded;
-    connectGuarded(LSprawdz, &ui::Label::clicked, this, [this] { LSprawdzClick(); });
-    connectGuarded(LStolice, &ui::Label::clicked, this, [this] { LStoliceClick(); });
-    connectGuarded(LPuzzle, &ui::Label::clicked, this, [this] { LPuzzleClick(); });
-    connectGuarded(LPanstwo, &ui::Label::clicked, this, [this] { LPanstwoClick(); });
-    connectGuarded(LWielcy, &ui::Label::clicked, this, [this] { LWielcyClick(); });
-    connectGuarded(LMapy, &ui::Label::clicked, this, [this] { LMapyClick(); });
-    connectGuarded(LAutorzy, &ui::Label::clicked, this, [this] { LAutorzyClick(); });
+    connectGuarded(LSprawdz, &ui::Label::clicked, this, [this] { LSprawdzClick(); enterActivity(); });
+    connectGuarded(LStolice, &ui::Label::clicked, this, [this] { LStoliceClick(); enterActivity(); });
+    connectGuarded(LPuzzle, &ui::Label::clicked, this, [this] { LPuzzleClick(); enterActivity(); });
+    connectGuarded(LPanstwo, &ui::Label::clicked, this, [this] { LPanstwoClick(); enterActivity(); });
+    connectGuarded(LWielcy, &ui::Label::clicked, this, [this] { LWielcyClick(); enterActivity(); });
+    connectGuarded(LMapy, &ui::Label::clicked, this, [this] { LMapyClick(); enterActivity(); });
+    connectGuarded(LAutorzy, &ui::Label::clicked, this, [this] { LAutorzyClick(); enterActivity(); });
     connectGuarded(LMinimize, &ui::Label::clicked, this, [this] { LMinimizeClick(); });
     connectGuarded(LClose, &ui::Label::clicked, this, [this] { LCloseClick(); });
     connectGuarded(LPomoc, &ui::Label::clicked, this, [this] { LPomocClick(); });
@@ -143,6 +154,97 @@ void TForm1::connectHandlers()
     };
     for (auto [label, spot] : hover)
         connectGuarded(label, &ui::Label::mouseMoved, this, [this, spot = spot] { m_menu.hover(spot); });
+}
+
+void TForm1::setActivityWindows(const ActivityWindows& w)
+{
+    m_windows = w;
+    for (ui::Form* f : { w.Form2, w.FormPuz, w.FormGdzie, w.FOdkrywcy, w.Fmapy, w.FAutor })
+        if (f)
+            connect(f, &ui::Form::escapePressed, this, &TForm1::focusMenu, Qt::UniqueConnection);
+}
+
+void TForm1::enterActivity()
+{
+    ui::Form* f = windowFor(m_menu.CurrentActivity);
+    if (f && f->isVisible() && !f->isAncestorOf(QApplication::focusWidget()))
+        f->focusFirstControl();
+}
+
+void TForm1::focusMenu()
+{
+    if (ui::Label* spot = hotSpotFor(m_menu.CurrentActivity))
+        spot->setFocus(Qt::OtherFocusReason);
+}
+
+ui::Label* TForm1::hotSpotFor(int code) const
+{
+    switch (code) {
+    case 2:
+        return LStolice;
+    case 3:
+        return LPuzzle;
+    case 4:
+        return LPanstwo;
+    case 6:
+        return LWielcy;
+    case 7:
+        return LMapy;
+    case 8:
+        return LAutorzy;
+    default:
+        return LSprawdz;
+    }
+}
+
+ui::Form* TForm1::closeQuestion()
+{
+    if (!m_closeQuestion)
+        m_closeQuestion = new CloseQuestion(this);
+    return m_closeQuestion;
+}
+
+void TForm1::askToClose()
+{
+    auto* question = static_cast<CloseQuestion*>(closeQuestion());
+    question->showModal();
+    if (question->confirmed()) {
+        LCloseClick();
+        return;
+    }
+    activateWindow();
+    LClose->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    QWidget* current = QApplication::focusWidget();
+    const qsizetype at = m_menuTabOrder.indexOf(qobject_cast<ui::Label*>(current));
+    const qsizetype n = m_menuTabOrder.size();
+    // From outside the menu (a window closing under the focus) the keyboard
+    // lands on the open activity's button.
+    ui::Label* to = at < 0 ? hotSpotFor(m_menu.CurrentActivity) : m_menuTabOrder[(at + (next ? 1 : n - 1)) % n];
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e)
+{
+    m_menu.FormKeyDown(e->key(), e->modifiers(), QGuiApplication::mouseButtons());
+    const qsizetype at = m_roundButtons.indexOf(qobject_cast<ui::Label*>(QApplication::focusWidget()));
+    if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)
+        && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const qsizetype n = m_roundButtons.size();
+        qsizetype to = 0;
+        if (at >= 0)
+            to = (at + (e->key() == Qt::Key_Down ? 1 : n - 1)) % n;
+        else if (ui::Label* spot = hotSpotFor(m_menu.CurrentActivity))
+            to = m_roundButtons.indexOf(spot);
+        m_roundButtons[to]->setFocus(Qt::OtherFocusReason);
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void TForm1::showEvent(QShowEvent* e)
@@ -177,7 +279,10 @@ void TForm1::FormShow()
     // The settings and the picture sets are read once the window is on the
     // screen, so that a message box they raise appears over a painted panel.
     QMetaObject::invokeMethod(this, &TForm1::openData, Qt::QueuedConnection);
-    setFocus();
+    // The keyboard starts on the first round button, where the pupil sees it;
+    // the window asks for the keyboard, also where no window manager gives it.
+    LSprawdz->setFocus(Qt::OtherFocusReason);
+    activateWindow();
 }
 
 void TForm1::openData()
@@ -267,6 +372,17 @@ void TForm1::keyReleaseEvent(QKeyEvent* e)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* e)
 {
+    // Return or Space on the close hot spot asks before it ends the program:
+    // Tab and Return pressed by chance must not close it. A click closes at
+    // once, as the button promises.
+    if (watched == LClose && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            if (!static_cast<QKeyEvent*>(e)->isAutoRepeat())
+                ui::guarded([this] { askToClose(); });
+            return true;
+        }
+    }
     // For the end-to-end test: say once when the background has been painted.
     if (watched == ImTlo && e->type() == QEvent::Paint && !m_paintReported && !ImTlo->picture().isNull()
         && qEnvironmentVariableIsSet("LUMORA_REPORT_PAINT")) {

@@ -46,7 +46,8 @@ class TForm1 : public QWidget, private MenuView {
 public:
     TForm1(Services services, ShellData* data);
 
-    void setActivityWindows(const ActivityWindows& w) { m_windows = w; }
+    // Also brings the keyboard back to the menu on Escape in any of them.
+    void setActivityWindows(const ActivityWindows& w);
     // Where the work area comes from; the screen's available area unless a
     // test gives one.
     void setWorkArea(const QRect& r) { m_workArea = r; }
@@ -104,17 +105,35 @@ public:
     void LCloseClick();
     void LPomocClick();
 
+    // The round buttons in the order Up and Down go through them, then the
+    // whole menu in its Tab order (the round buttons, minimise, close).
+    const QList<ui::Label*>& roundButtons() const { return m_roundButtons; }
+    const QList<ui::Label*>& menuTabOrder() const { return m_menuTabOrder; }
+    // The question asked before the close hot spot ends the program from
+    // the keyboard; made when first needed.
+    ui::Form* closeQuestion();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // Tab goes round the menu only; the open activity has its own round.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildControls();
     void connectHandlers();
     ui::Form* windowFor(int code) const;
     ui::Label* captionLabel(Caption c) const;
+    ui::Label* hotSpotFor(int code) const;
+    // After a menu button: the keyboard goes on into the open activity.
+    void enterActivity();
+    // Escape in an activity: back to the menu, on the activity's button.
+    void focusMenu();
+    // The close hot spot from the keyboard asks first.
+    void askToClose();
 
     // MenuView
     void stopClock(Clock clock) override;
@@ -140,6 +159,9 @@ private:
     std::function<void(const QUrl&)> m_openHelp;
     bool m_started = false;
     bool m_paintReported = false;
+    QList<ui::Label*> m_roundButtons;
+    QList<ui::Label*> m_menuTabOrder;
+    ui::Form* m_closeQuestion = nullptr;
 };
 
 } // namespace lumora::shell

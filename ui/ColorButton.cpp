@@ -1,5 +1,8 @@
 #include "ui/ColorButton.h"
 
+#include "ui/FocusRing.h"
+
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace lumora::ui {
@@ -72,11 +75,23 @@ void ColorButton::paintEvent(QPaintEvent*)
         p.setFont(font());
         p.drawText(r.translated(shift), Qt::AlignCenter, text());
     }
-    if (m_focusFrame && hasFocus()) {
-        QPen pen(m_fore, 1, Qt::DotLine);
-        p.setPen(pen);
-        p.drawRect(r.adjusted(3, 3, -4, -4));
+    if (m_focusFrame && hasFocus())
+        drawFocusRing(p, r);
+}
+
+void ColorButton::keyPressEvent(QKeyEvent* e)
+{
+    // The arrows are the window's: it moves among its own controls with them.
+    if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right || e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
+        e->ignore();
+        return;
     }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && isEnabled()) {
+        if (!e->isAutoRepeat())
+            click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
 }
 
 } // namespace lumora::ui

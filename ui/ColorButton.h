@@ -27,6 +27,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     QSize sizeHint() const override { return { 75, 25 }; }
+    // Return presses the button as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void updateAccessibleName();

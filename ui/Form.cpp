@@ -1,7 +1,9 @@
 #include "ui/Form.h"
 
+#include "ui/Accessible.h"
 #include "ui/ErrorReport.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@ Form::Form(QWidget* parent, Kind kind)
     , m_kind(kind)
 {
     setAutoFillBackground(true);
+    setAccessibleRole(this, kind == Kind::Dialog ? QAccessible::Dialog : QAccessible::Pane);
     hide();
 }
 
@@ -43,6 +46,58 @@ void Form::paintEvent(QPaintEvent* e)
 void Form::keyPressEvent(QKeyEvent* e)
 {
     e->accept();
+    if (e->key() == Qt::Key_Escape) {
+        if (m_kind == Kind::Dialog)
+            guarded([this] { FormCancel(); });
+        else
+            emit escapePressed();
+    } else if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_kind == Kind::Dialog
+        && !e->isAutoRepeat()) {
+        guarded([this] { FormAccept(); });
+    }
+}
+
+QList<QWidget*> Form::tabControls() const
+{
+    QList<QWidget*> controls;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+            && !w->focusProxy())
+            controls.append(w);
+    }
+    return controls;
+}
+
+bool Form::focusFirstControl()
+{
+    const QList<QWidget*> controls = tabControls();
+    if (controls.isEmpty())
+        return false;
+    controls.first()->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    // A window being hidden hands the focus on to the window behind it.
+    if (!isVisible())
+        return QWidget::focusNextPrevChild(next);
+    const QList<QWidget*> controls = tabControls();
+    if (controls.isEmpty())
+        return true;
+    QWidget* current = QApplication::focusWidget();
+    if (!isAncestorOf(current))
+        current = focusWidget(); // this window's own, while it is not active
+    while (current && current != this && !controls.contains(current))
+        current = current->parentWidget();
+    const qsizetype at = controls.indexOf(current);
+    qsizetype to = 0;
+    if (at < 0)
+        to = next ? 0 : controls.size() - 1;
+    else
+        to = (at + (next ? 1 : controls.size() - 1)) % controls.size();
+    controls.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void Form::keyReleaseEvent(QKeyEvent* e)

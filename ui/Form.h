@@ -34,10 +34,26 @@ public:
     // Centres the dialog on the screen, shows it and waits until closeForm.
     void showModal();
     bool isModalShowing() const { return m_loop != nullptr; }
+    // Gives the focus to the first control that takes it with Tab; false
+    // when the window has none.
+    bool focusFirstControl();
+    // The controls Tab visits, in their order.
+    QList<QWidget*> tabControls() const;
+
+signals:
+    // Escape in an activity window: the pupil wants to go back to the menu.
+    void escapePressed();
 
 protected:
     virtual void FormShow() { }
     virtual void FormClose() { }
+    // Return and Escape in a dialog that no control took for itself. A
+    // dialog confirms with its own button; Escape closes it unchanged.
+    virtual void FormAccept() { }
+    virtual void FormCancel() { closeForm(); }
+    // Tab and Shift+Tab go round the controls of this window only: they
+    // never wander into the menu or another window behind it.
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* e) override;
     // Keys stay in the window that has them: they do not travel on to the
     // main window, whose shortcuts act only while it has the focus itself.

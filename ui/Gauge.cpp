@@ -1,5 +1,7 @@
 #include "ui/Gauge.h"
 
+#include "ui/Accessible.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -8,6 +10,8 @@ namespace lumora::ui {
 Gauge::Gauge(QWidget* parent)
     : QWidget(parent)
 {
+    setAccessibleRole(this, QAccessible::ProgressBar);
+    setAccessibleValue(this, m_progress, m_min, m_max);
 }
 
 void Gauge::setMinValue(int v)
@@ -29,6 +33,7 @@ void Gauge::setProgress(int v)
         return;
     m_progress = clamped;
     setAccessibleDescription(QString::number(m_progress));
+    setAccessibleValue(this, m_progress, m_min, m_max);
     update();
 }
 

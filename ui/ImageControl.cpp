@@ -1,5 +1,7 @@
 #include "ui/ImageControl.h"
 
+#include "ui/Accessible.h"
+#include "ui/FocusRing.h"
 #include "ui/PopupMenu.h"
 
 #include <QContextMenuEvent>
@@ -15,6 +17,104 @@ ImageControl::ImageControl(QWidget* parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_canvas.setDirtyCallback([this](const QRect& r) { pictureChanged(r); });
+    setAccessibleRole(this, QAccessible::Graphic);
+}
+
+void ImageControl::setActivatable(bool on)
+{
+    m_activatable = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    setAccessibleRole(this, on ? QAccessible::Button : QAccessible::Graphic);
+}
+
+void ImageControl::setKeyboardGrid(int columns, int rows, std::function<QRect(int cell)> cellRect)
+{
+    m_grid = true;
+    m_cursor = GridCursor { columns, rows };
+    m_cellRect = std::move(cellRect);
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleRole(this, QAccessible::Canvas);
+    describeCursor();
+}
+
+void ImageControl::setCellDescription(std::function<QString(int cell)> describe)
+{
+    m_describe = std::move(describe);
+    describeCursor();
+}
+
+void ImageControl::setCursorCell(int cell)
+{
+    if (!m_grid || cell < 0 || cell >= m_cursor.columns * m_cursor.rows)
+        return;
+    updateRing();
+    m_cursor.column = cell % m_cursor.columns;
+    m_cursor.row = cell / m_cursor.columns;
+    updateRing();
+    describeCursor();
+}
+
+void ImageControl::describeCursor()
+{
+    if (!m_grid)
+        return;
+    const int cell = m_cursor.cell();
+    setAccessibleDescription(m_describe ? m_describe(cell)
+                                        : QStringLiteral("Kolumna %1, wiersz %2").arg(m_cursor.column + 1).arg(m_cursor.row + 1));
+}
+
+QRect ImageControl::ringRect() const
+{
+    if (m_grid && m_cellRect)
+        return m_cellRect(m_cursor.cell());
+    return rect();
+}
+
+void ImageControl::updateRing()
+{
+    update(ringRect());
+}
+
+void ImageControl::keyPressEvent(QKeyEvent* e)
+{
+    const bool choose = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+    if (m_grid) {
+        const int before = m_cursor.cell();
+        GridCursor moved = m_cursor;
+        if (moved.move(e->key())) {
+            if (moved.cell() != before)
+                setCursorCell(moved.cell());
+            return;
+        }
+        if (choose) {
+            if (!e->isAutoRepeat())
+                emit cellActivated(m_cursor.cell());
+            return;
+        }
+        const QString text = e->text();
+        if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace()
+            && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            emit typed(e);
+            return;
+        }
+    } else if (m_activatable && choose) {
+        if (!e->isAutoRepeat())
+            emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void ImageControl::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    updateRing();
+}
+
+void ImageControl::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    updateRing();
 }
 
 void ImageControl::setPicture(QImage picture)
@@ -94,15 +194,18 @@ void ImageControl::pictureChanged(const QRect& r)
 void ImageControl::paintEvent(QPaintEvent* e)
 {
     loadPending();
-    if (m_picture.isNull())
+    const bool ring = hasFocus() && focusPolicy() != Qt::NoFocus;
+    if (m_picture.isNull() && !ring)
         return;
     QPainter p(this);
     if (m_stretch) {
         p.drawImage(rect(), m_picture);
-    } else {
+    } else if (!m_picture.isNull()) {
         const QRect r = e->rect().intersected(m_picture.rect());
         p.drawImage(r.topLeft(), m_picture, r);
     }
+    if (ring)
+        drawFocusRing(p, ringRect());
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* e)
@@ -128,8 +231,10 @@ void ImageControl::mouseMoveEvent(QMouseEvent* e)
 
 void ImageControl::contextMenuEvent(QContextMenuEvent* e)
 {
+    // From the keyboard (the menu key, Shift+F10) the menu opens over the
+    // picture's middle.
     if (m_menu)
-        m_menu->popup(e->globalPos());
+        m_menu->popup(e->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center()) : e->globalPos());
 }
 
 } // namespace lumora::ui

@@ -3,10 +3,17 @@
 // An image control: holds a picture, shows it unscaled from the top-left
 // corner (clipped) or stretched, and offers a canvas to draw on it that
 // repaints only the changed rectangle.
+//
+// From the keyboard a picture can act as a button (Return and Space click
+// it), or as a grid of cells with a cursor the arrow keys move and Return
+// and Space choose. The focus ring and the cursor are drawn over the
+// picture on the screen only; the picture itself never holds them.
 
 #include "ui/Canvas.h"
+#include "ui/GridCursor.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QWidget>
 #include <functional>
 
@@ -35,10 +42,28 @@ public:
     void setPopupMenu(PopupMenu* menu) { m_menu = menu; }
     void setHint(const QString& hint);
 
+    // Takes the focus with Tab; Return and Space then click it.
+    void setActivatable(bool on);
+    // Takes the focus with Tab and shows a cursor on one of columns x rows
+    // cells, each drawn where cellRect(cell) says; cell numbers run in
+    // reading order from 0.
+    void setKeyboardGrid(int columns, int rows, std::function<QRect(int cell)> cellRect);
+    // What a screen reader says about the cell under the cursor; the
+    // column and row, from 1, unless the window says more.
+    void setCellDescription(std::function<QString(int cell)> describe);
+    int cursorCell() const { return m_cursor.cell(); }
+    void setCursorCell(int cell);
+    // Says the cursor's cell again, after what lies there has changed.
+    void describeCursor();
+
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void clicked();
     void mouseMoved(int x, int y);
+    // Return or Space on the cell under the cursor.
+    void cellActivated(int cell);
+    // Text typed while the grid has the focus (letters, not keys that move).
+    void typed(QKeyEvent* e);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -47,8 +72,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    QRect ringRect() const;
+    void updateRing();
     void pictureChanged(const QRect& r);
     void loadPending() const;
 
@@ -58,6 +88,11 @@ private:
     bool m_stretch = false;
     bool m_pressed = false;
     PopupMenu* m_menu = nullptr;
+    bool m_activatable = false;
+    bool m_grid = false;
+    GridCursor m_cursor;
+    std::function<QRect(int)> m_cellRect;
+    std::function<QString(int)> m_describe;
 };
 
 } // namespace lumora::ui

@@ -1,5 +1,8 @@
 #include "ui/Label.h"
 
+#include "ui/Accessible.h"
+#include "ui/FocusRing.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +16,7 @@ Label::Label(QWidget* parent, const QString& caption)
     setAutoFillBackground(false);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+    setAccessibleRole(this, QAccessible::StaticText);
     setCaption(caption);
 }
 
@@ -82,6 +86,24 @@ void Label::setHotSpot(bool on)
 {
     setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
     setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setAccessibleRole(this, !on ? QAccessible::StaticText : m_checkable ? QAccessible::CheckBox : QAccessible::Button);
+    if (!on && hasFocus())
+        clearFocus();
+}
+
+void Label::setCheckable(bool on)
+{
+    m_checkable = on;
+    setHotSpot(focusPolicy() != Qt::NoFocus || on);
+    if (on)
+        setAccessibleChecked(this, m_checked);
+}
+
+void Label::setChecked(bool on)
+{
+    m_checked = on;
+    if (m_checkable)
+        setAccessibleChecked(this, on);
 }
 
 void Label::updateAccessibleName()
@@ -99,12 +121,17 @@ void Label::fitToText()
 
 void Label::paintEvent(QPaintEvent*)
 {
-    if (m_caption.isEmpty())
+    const bool ring = hasFocus() && focusPolicy() != Qt::NoFocus;
+    if (m_caption.isEmpty() && !ring)
         return;
     QPainter p(this);
-    p.setPen(m_color);
-    p.setFont(font());
-    p.drawText(rect(), int(m_align) | (m_wrap ? Qt::TextWordWrap : 0), m_caption);
+    if (!m_caption.isEmpty()) {
+        p.setPen(m_color);
+        p.setFont(font());
+        p.drawText(rect(), int(m_align) | (m_wrap ? Qt::TextWordWrap : 0), m_caption);
+    }
+    if (ring)
+        drawFocusRing(p, rect());
 }
 
 void Label::mousePressEvent(QMouseEvent* e)
@@ -131,12 +158,25 @@ void Label::mouseMoveEvent(QMouseEvent* e)
 
 void Label::keyPressEvent(QKeyEvent* e)
 {
-    if (focusPolicy() != Qt::NoFocus
-        && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (focusPolicy() != Qt::NoFocus && !e->isAutoRepeat()
+        && (e->key() == Qt::Key_Space || (enter && !m_checkable))) {
         emit clicked();
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+void Label::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void Label::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 } // namespace lumora::ui

@@ -1,8 +1,10 @@
 #pragma once
 
 // A transparent label. It can show a caption, or be an empty hot spot that
-// only catches the mouse over a picture beneath it. A hot spot with a hint
-// takes the keyboard focus and answers Return and Space like a click.
+// only catches the mouse over a picture beneath it. A hot spot takes the
+// keyboard focus, shows it with the focus ring and answers Return and Space
+// like a click; a checkable one (a tile the pupil marks) answers Space only,
+// so that Return goes on to its window.
 
 #include <QColor>
 #include <QWidget>
@@ -29,6 +31,10 @@ public:
     // Clicks and keys count only while this is on (labels that only show
     // text should not take the focus).
     void setHotSpot(bool on);
+    // A hot spot that is marked and unmarked; screen readers hear its state.
+    void setCheckable(bool on);
+    void setChecked(bool on);
+    bool isChecked() const { return m_checked; }
 
 signals:
     void clicked();
@@ -40,6 +46,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     void fitToText();
@@ -51,6 +59,8 @@ private:
     bool m_wrap = false;
     bool m_autoSize = false;
     bool m_pressed = false;
+    bool m_checkable = false;
+    bool m_checked = false;
 };
 
 } // namespace lumora::ui

@@ -1,5 +1,8 @@
 #include "ui/Memo.h"
 
+#include "ui/FocusRing.h"
+
+#include <QPainter>
 #include <QScrollBar>
 
 namespace lumora::ui {
@@ -10,6 +13,31 @@ Memo::Memo(QWidget* parent)
     setReadOnly(true);
     setWordWrap(true);
     setScrollBar(false);
+    // Tab leaves the text; it never types into it.
+    setTabChangesFocus(true);
+    // Scrolling moves the pixels on the screen, ring included: draw it anew.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+}
+
+void Memo::paintEvent(QPaintEvent* e)
+{
+    QPlainTextEdit::paintEvent(e);
+    if (hasFocus()) {
+        QPainter p(viewport());
+        drawFocusRing(p, viewport()->rect());
+    }
+}
+
+void Memo::focusInEvent(QFocusEvent* e)
+{
+    QPlainTextEdit::focusInEvent(e);
+    viewport()->update();
+}
+
+void Memo::focusOutEvent(QFocusEvent* e)
+{
+    QPlainTextEdit::focusOutEvent(e);
+    viewport()->update();
 }
 
 void Memo::setLines(const QStringList& lines)

@@ -18,6 +18,12 @@ public:
     void setScrollBar(bool on);
     void setColors(const QColor& back, const QColor& text);
     void setHint(const QString& hint);
+
+protected:
+    // A read-only text shows no caret, so the focus is shown by the ring.
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 };
 
 } // namespace lumora::ui

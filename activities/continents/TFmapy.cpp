@@ -6,6 +6,7 @@
 #include "data/PictureData.h"
 #include "data/ProgramState.h"
 #include "data/Random.h"
+#include "ui/ArrowNavigation.h"
 #include "ui/ColorButton.h"
 #include "ui/ErrorReport.h"
 #include "ui/ImageControl.h"
@@ -14,6 +15,8 @@
 #include "ui/Memo.h"
 #include "ui/Panel.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -131,6 +134,45 @@ TFmapy::TFmapy(QWidget* parent, Services services, Random& random, MapPictures p
     connect(Sprawdz, &ui::ColorButton::clicked, this, [this] { ui::guarded([this] { SprawdzClick(); }); });
     for (int i = 1; i <= RegionCount; ++i)
         connect(RegionAreas[i], &ui::Label::clicked, this, [this, i] { ui::guarded([this, i] { RegionClick(i); }); });
+
+    const QList<QWidget*> tiles = tileOrder();
+    for (qsizetype i = 1; i < tiles.size(); ++i)
+        setTabOrder(tiles[i - 1], tiles[i]);
+    setTabOrder(tiles.last(), Sprawdz);
+    setTabOrder(Sprawdz, Nastepny);
+    setAccessibleName(QStringLiteral("Zwierzęta na kontynentach"));
+}
+
+QList<QWidget*> TFmapy::tileOrder() const
+{
+    // Region numbers: Europa, Antarktyda, both Americas, Arktyka, seas, all
+    // lands, Polska, Australia, Azja, Afryka.
+    static const int order[] = { 6, 2, 3, 4, 8, 11, 10, 9, 7, 1, 5 };
+    QList<QWidget*> tiles;
+    for (int region : order)
+        tiles.append(RegionAreas[region]);
+    return tiles;
+}
+
+void TFmapy::keyPressEvent(QKeyEvent* e)
+{
+    QWidget* focused = QApplication::focusWidget();
+    const QList<QWidget*> tiles = tileOrder();
+    if (tiles.contains(focused)) {
+        if (QWidget* next = ui::nearestInDirection(tiles, focused, e->key())) {
+            next->setFocus(Qt::OtherFocusReason);
+            e->accept();
+            return;
+        }
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat() && Sprawdz->isEnabled()) {
+        e->accept();
+        ui::guarded([this] { SprawdzClick(); });
+        // The verdict is given; the next step is "Następny".
+        Nastepny->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    ui::Form::keyPressEvent(e);
 }
 
 TFmapy::~TFmapy() = default;
@@ -142,7 +184,7 @@ void TFmapy::createControls()
         RegionFrames[i] = make<ClrBevel>(this, QStringLiteral("Clb%1").arg(i));
     for (int i = 1; i <= RegionCount; ++i) {
         RegionAreas[i] = make<ui::Label>(this, QLatin1String(regions()[i - 1].label));
-        RegionAreas[i]->setHotSpot(true);
+        RegionAreas[i]->setCheckable(true);
     }
     Podpis = make<ui::Label>(this, QStringLiteral("Podpis"));
     Sprawdz = make<ui::ColorButton>(this, QStringLiteral("Sprawdz"));
@@ -199,6 +241,10 @@ void TFmapy::NastepnyClick()
     // Rysunek keeps its own copy: other activities reload the shared picture.
     Rysunek->setPicture(picture.value());
     m_game->FinishTurn();
+    // From the keyboard the turn goes on on the first tile.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == this || isAncestorOf(focused))
+        tileOrder().first()->setFocus(Qt::OtherFocusReason);
 }
 
 void TFmapy::SprawdzClick()
@@ -224,6 +270,13 @@ void TFmapy::showScreen()
     for (int i = 1; i <= RegionCount; ++i) {
         RegionFrames[i]->setColor(s.frames[i].colour);
         RegionFrames[i]->setVisible(s.frames[i].visible);
+        // What the colours of the frames say after a wrong answer, for the
+        // pupil who hears the tiles instead of seeing them.
+        RegionAreas[i]->setChecked(m_game->Chosen[i]);
+        const bool judged = s.frames[i].visible && s.frames[i].colour != QColor(Qt::white);
+        RegionAreas[i]->setAccessibleDescription(!judged ? QString()
+                : s.frames[i].colour == QColor(Qt::red)  ? QStringLiteral("zaznaczony błędnie")
+                                                          : QStringLiteral("pominięty"));
     }
 }
 

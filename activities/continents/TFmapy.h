@@ -67,8 +67,14 @@ public:
     ui::Panel* Panel1 = nullptr;
     ui::ImageControl* Rysunek = nullptr;
 
+    // The region tiles in their Tab order: down the left column, along the
+    // bottom, up the right column.
+    QList<QWidget*> tileOrder() const;
+
 protected:
     void FormShow() override;
+    // The arrow keys go among the region tiles; Return judges the marks.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void createControls();

@@ -72,6 +72,7 @@ TFOdkrywcy::TFOdkrywcy(QWidget* parent, Services services, NaturalistReader::Loa
     , m_reader(std::make_unique<NaturalistReader>(services, std::move(loaders)))
 {
     setObjectName(QStringLiteral("FOdkrywcy"));
+    setAccessibleName(QStringLiteral("Wielcy przyrodnicy"));
     setFont(ui::programFont());
     resize(489, 366);
     createControls();
@@ -120,6 +121,8 @@ void TFOdkrywcy::createControls()
     ImOdkr = ui::makeControl<ui::ImageControl>(Panel1, "ImOdkr");
     ImOdkr->setStretch(true);
     ImOdkr->setAccessibleName(QStringLiteral("Portret"));
+    // Tab reaches the portrait; the menu key or Shift+F10 opens its menu.
+    ImOdkr->setFocusPolicy(Qt::TabFocus);
     ReMenu = ui::makeControl<ui::PopupMenu>(this, "ReMenu");
     ReMenu->addItem(QStringLiteral("Kopiuj zdjęcie"));
     ReMenu->actions().constFirst()->setObjectName(QStringLiteral("KopiujObraz"));

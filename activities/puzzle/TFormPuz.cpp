@@ -13,6 +13,8 @@
 #include "ui/Panel.h"
 #include "ui/Timer.h"
 
+#include <QApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace lumora {
@@ -102,6 +104,11 @@ void TFormPuz::createControls()
     // opened; until then the game's board is the only one.
     ImPuzzle->setPictureSource([this] { return m_game.board(); });
     ImPuzzle->setAccessibleName(u"Plansza puzzli"_s);
+    // The keyboard's cursor is drawn a little inside the square, so that it
+    // never hides the yellow outline of a picked piece along its edge.
+    ImPuzzle->setKeyboardGrid(puzzle::Columns, puzzle::Rows,
+        [](int cell) { return puzzle::boardSquare(cell + 1).adjusted(2, 2, -2, -2); });
+    ImPuzzle->setCellDescription([this](int cell) { return describeCell(cell); });
     Nr1Edit = new ui::Edit(this);
     named(Nr1Edit, u"Nr1Edit"_s);
     Nr1Edit->setMaxLength(2);
@@ -130,6 +137,9 @@ void TFormPuz::createControls()
     ui::connectGuarded(Zeg1, &ui::Timer::timeout, this, [this] { Zeg1Timer(); });
     ui::connectGuarded(ImPuzzle, &ui::ImageControl::mouseDown, this,
         [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { ImPuzzleMouseDown(b, m, x, y); });
+    ui::connectGuarded(ImPuzzle, &ui::ImageControl::cellActivated, this, [this](int cell) { ImPuzzleKeyPick(cell); });
+    setAccessibleName(u"Puzzle"_s);
+    ZegLabel->setAccessibleDescription(u"Pozostałe sekundy"_s);
 }
 
 void TFormPuz::FormShow()
@@ -146,12 +156,44 @@ void TFormPuz::NastepnyClick()
 {
     const Settings s = m_settings();
     ui::check(m_game.NastepnyClick(s.Tempo, s.Blokada));
+    focusBoardAfterStart();
 }
 
 void TFormPuz::NrBut1Click()
 {
     const Settings s = m_settings();
     ui::check(m_game.NrBut1Click(Nr1Edit->text(), s.Tempo, s.Blokada));
+    focusBoardAfterStart();
+}
+
+void TFormPuz::focusBoardAfterStart()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (Panel2->isVisible() && (focused == this || isAncestorOf(focused))) {
+        ImPuzzle->setCursorCell(0);
+        ImPuzzle->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TFormPuz::ImPuzzleKeyPick(int cell)
+{
+    // The middle of the piece's square, where a click picks that piece.
+    const QPoint middle = puzzle::boardSquare(cell + 1).center();
+    m_game.ImPuzzleMouseDown(middle.x(), middle.y());
+    ImPuzzle->describeCursor();
+}
+
+QString TFormPuz::describeCell(int cell) const
+{
+    const int position = cell + 1;
+    QString text = u"Kolumna %1, wiersz %2"_s.arg(puzzle::columnOf(position) + 1).arg(puzzle::rowOf(position) + 1);
+    if (m_game.PuzzleOver() || m_game.PuzzleNumber() == 0)
+        return text;
+    if (!m_game.FirstPick() && m_game.PickedPosition() == position)
+        text += u", wybrany"_s;
+    if (m_game.PuzzleBoard(position) == position)
+        text += u", na swoim miejscu"_s;
+    return text;
 }
 
 void TFormPuz::bb1Click()

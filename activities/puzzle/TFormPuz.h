@@ -60,6 +60,11 @@ private:
     void bb1Click();
     void Zeg1Timer();
     void ImPuzzleMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // Return or Space on the board: a click on the piece under the cursor.
+    void ImPuzzleKeyPick(int cell);
+    QString describeCell(int cell) const;
+    // A game started from the keyboard goes on on the board.
+    void focusBoardAfterStart();
 
     // PuzzleScreen
     void setNazwa(const QString& text) override;

@@ -9,6 +9,10 @@
 #include "ui/Layout.h"
 #include "ui/Panel.h"
 
+#include <QApplication>
+#include <algorithm>
+#include <QKeyEvent>
+
 namespace lumora {
 
 namespace {
@@ -88,11 +92,16 @@ void TForm2::createControls()
 
     TimeLab->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_answers = { LOdp1, LOdp2, LOdp3 };
-    // The answers are chosen with the mouse, or with Tab and Space.
+    // The answers are chosen with the mouse, with the keys 1, 2 and 3, or
+    // with Tab and Return; the keyboard reaches them while they can be chosen.
     for (ui::Label* answer : m_answers)
         answer->setHotSpot(true);
     ImNastepny->setAccessibleName(QStringLiteral("Następne pytanie"));
     ImNastepny->setCursor(Qt::PointingHandCursor);
+    ImNastepny->setActivatable(true);
+    setAccessibleName(QStringLiteral("Quiz"));
+    TimeLab->setAccessibleDescription(QStringLiteral("Pozostałe sekundy"));
+    LOcena->setAccessibleDescription(QStringLiteral("Wynik"));
 
     ZegF3.setObjectName(QStringLiteral("ZegF3"));
 }
@@ -138,6 +147,18 @@ void TForm2::LOdp3Click()
     m_series->AnswerClick(3);
 }
 
+void TForm2::keyPressEvent(QKeyEvent* e)
+{
+    const int slot = e->key() - Qt::Key_0;
+    if (slot >= 1 && slot <= 3 && !e->isAutoRepeat()
+        && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        e->accept();
+        ui::guarded([this, slot] { m_series->AnswerClick(slot); });
+        return;
+    }
+    ui::Form::keyPressEvent(e);
+}
+
 void TForm2::ZegF3Timer()
 {
     m_series->Tick();
@@ -157,8 +178,39 @@ void TForm2::showScreen()
         m_answers[i]->setFontColor(s.answerColours[i]);
         m_answers[i]->setCaption(s.answers[i]);
     }
+    // The keyboard follows the quiz: on the answers while a question waits,
+    // on the arrow once it is shown, and on the window itself in between.
+    QWidget* focused = QApplication::focusWidget();
+    const bool focusHere = focused == this || isAncestorOf(focused);
+    for (ui::Label* answer : m_answers)
+        answer->setHotSpot(s.clockRunning);
     PNastepny->setVisible(s.arrowVisible);
+    if (focusHere) {
+        if (s.arrowVisible)
+            ImNastepny->setFocus(Qt::OtherFocusReason);
+        else if (s.clockRunning && !std::count(m_answers.begin(), m_answers.end(), focused))
+            LOdp1->setFocus(Qt::OtherFocusReason);
+        else if (!s.clockRunning)
+            setFocus(Qt::OtherFocusReason);
+    }
+    ImNastepny->setAccessibleDescription(verdictText(s));
     ZegF3.setEnabled(s.clockRunning);
+}
+
+// What the colours of the answers say once a question is closed, for the
+// pupil who hears the arrow when the focus comes back to it: red marks the
+// right answer that was missed, blue alone the right choice.
+QString TForm2::verdictText(const QuizScreen& s)
+{
+    if (s.clockRunning || !s.arrowVisible)
+        return {};
+    for (int i = 0; i < 3; ++i)
+        if (s.answerColours[i] == QColor(Qt::red))
+            return QStringLiteral("Źle. Dobra odpowiedź: %1").arg(s.answers[i]);
+    for (int i = 0; i < 3; ++i)
+        if (s.answerColours[i] == QColor(Qt::blue))
+            return QStringLiteral("Dobrze!");
+    return {};
 }
 
 } // namespace lumora

@@ -63,6 +63,8 @@ public:
 
 protected:
     void FormShow() override;
+    // Keys 1, 2 and 3 choose an answer, as a click on its label does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void createControls();
@@ -72,6 +74,7 @@ private:
     void LOdp3Click();
     void ZegF3Timer();
     void showScreen();
+    static QString verdictText(const QuizScreen& s);
 
     std::unique_ptr<QuizSeries> m_series;
     int m_bankCode = 0;

@@ -12,6 +12,9 @@
 #include "ui/Layout.h"
 #include "ui/Panel.h"
 
+#include "activities/recognise/AnimalCover.h"
+
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 using namespace Qt::Literals::StringLiterals;
@@ -88,6 +91,7 @@ void TFormGdzie::createControls()
     // opened; until then the game's cover is the only one.
     Rys1->setPictureSource([this] { return m_game.cover(); });
     Rys1->setAccessibleName(u"Zakryty obrazek"_s);
+    Rys1->setKeyboardGrid(gdzie::TileColumns, gdzie::TileRows, [](int tile) { return gdzie::tileOnCover(tile); });
     Postep = new ui::Gauge(Panel1);
     Postep->setObjectName(u"Postep"_s);
     Postep->setColors(QColor(0x00, 0x40, 0x00), QColor(0xC6, 0xFF, 0xC6));
@@ -123,6 +127,29 @@ void TFormGdzie::createControls()
     ui::connectGuarded(Sprawdz, &ui::ColorButton::clicked, this, [this] { SprawdzClick(); });
     ui::connectGuarded(Rys1, &ui::ImageControl::mouseDown, this,
         [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { Rys1Click(b, x, y); });
+    ui::connectGuarded(Rys1, &ui::ImageControl::cellActivated, this, [this](int tile) { Rys1KeyUncover(tile); });
+    connect(Rys1, &ui::ImageControl::typed, this, [this](QKeyEvent* e) { Rys1Typed(e); });
+    setAccessibleName(u"Rozpoznaj to zwierzę"_s);
+}
+
+void TFormGdzie::Rys1KeyUncover(int tile)
+{
+    const QPoint middle = gdzie::tileOnCover(tile).center();
+    m_game.Rys1Click(middle.x(), middle.y());
+    Rys1->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormGdzie::Rys1Typed(QKeyEvent* e)
+{
+    // The prompt is replaced by the first letter; a name begun earlier is
+    // continued at its end.
+    NazwaEdit->setFocus(Qt::OtherFocusReason);
+    if (NazwaEdit->text() == AnimalGame::AnswerPrompt)
+        NazwaEdit->selectAll();
+    else
+        NazwaEdit->end(false);
+    QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), e->count());
+    QCoreApplication::sendEvent(NazwaEdit, &copy);
 }
 
 void TFormGdzie::FormShow()

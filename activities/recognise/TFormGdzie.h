@@ -54,6 +54,11 @@ private:
     void Rys1Click(Qt::MouseButton button, int x, int y);
     // Enter in the answer box checks the answer.
     void NazwaEditEnter();
+    // Return or Space on the cover: a click on the tile under the cursor;
+    // the keyboard stays on the cover.
+    void Rys1KeyUncover(int tile);
+    // A letter typed on the cover goes on into the answer box.
+    void Rys1Typed(QKeyEvent* e);
 
     // AnimalScreen
     void setNazwa(const QString& text) override;

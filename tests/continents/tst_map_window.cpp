@@ -12,6 +12,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QAccessible>
 #include <QtTest>
 
 using namespace lumora;
@@ -144,6 +145,57 @@ private slots:
         QVERIFY(!w.form.Sprawdz->isEnabled());
         QCOMPARE(w.fakes.sound.played.size(), 1);
         QCOMPARE(w.fakes.sound.played[0].sound, Sound::Plim);
+    }
+
+    // With the keys alone: Return on "Następny", the arrows among the tiles,
+    // Space marks and unmarks, Return judges; the tiles say their state.
+    void turnPlayedWithTheKeys()
+    {
+        MapWindow w;
+        w.texts = { QStringLiteral("00001100000 Lew - wielki kot.") }; // Africa and Europe
+        QApplication::setActiveWindow(&w.form);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.form.Nastepny->setFocus();
+        QTest::keyClick(w.form.Nastepny, Qt::Key_Return);
+        ui::Label* europe = w.form.RegionAreas[6];
+        QVERIFY(europe->hasFocus()); // the first tile of the round
+        QTest::keyClick(europe, Qt::Key_Space);
+        QTest::keyClick(europe, Qt::Key_Right);
+        ui::Label* africa = w.form.RegionAreas[5];
+        QVERIFY(africa->hasFocus());
+        QTest::keyClick(africa, Qt::Key_Space);
+        QTest::keyClick(africa, Qt::Key_Down);
+        ui::Label* asia = w.form.RegionAreas[1];
+        QVERIFY(asia->hasFocus());
+        QTest::keyClick(asia, Qt::Key_Space);
+        QTest::keyClick(asia, Qt::Key_Space); // unmarked again
+        QVERIFY(!w.form.game().Chosen[1]);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(africa);
+        QCOMPARE(a->role(), QAccessible::CheckBox);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Afryka"));
+        QVERIFY(a->state().checked);
+        QVERIFY(!QAccessible::queryAccessibleInterface(asia)->state().checked);
+
+        QTest::keyClick(asia, Qt::Key_Return);
+        QCOMPARE(w.form.Podpis->caption(), QStringLiteral("DOSKONALE"));
+        QVERIFY(w.form.Nastepny->hasFocus());
+    }
+
+    void wrongMarksAreSaidAfterTheVerdict()
+    {
+        MapWindow w;
+        w.texts = { QStringLiteral("00001000000 Lew - wielki kot.") }; // Africa
+        QApplication::setActiveWindow(&w.form);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.form.Nastepny->setFocus();
+        QTest::keyClick(w.form.Nastepny, Qt::Key_Space);
+        ui::Label* europe = w.form.RegionAreas[6];
+        QTest::keyClick(europe, Qt::Key_Space);
+        QTest::keyClick(europe, Qt::Key_Enter);
+        QCOMPARE(w.form.Podpis->caption(), QStringLiteral("NIESTETY, BŁĘDNIE"));
+        QCOMPARE(europe->accessibleDescription(), QStringLiteral("zaznaczony błędnie"));
+        QCOMPARE(w.form.RegionAreas[5]->accessibleDescription(), QStringLiteral("pominięty"));
+        QCOMPARE(w.form.RegionAreas[1]->accessibleDescription(), QString());
     }
 
     void clickAreasCarryTheRegionNames()

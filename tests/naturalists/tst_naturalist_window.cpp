@@ -152,6 +152,35 @@ private slots:
             ReaderFixture::decoded(f.darwinJpeg).convertToFormat(QImage::Format_RGB888));
     }
 
+    // Tab goes round the list, the text and the portrait, each showing its
+    // focus; the menu key on the portrait opens its menu, Escape closes it.
+    void readerUsedWithTheKeys()
+    {
+        ReaderFixture f;
+        TFOdkrywcy w;
+        w.showForm();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(w.RE->hasFocus());
+        QTest::keyClick(w.RE, Qt::Key_Tab);
+        QVERIFY(w.ImOdkr->hasFocus());
+        QCOMPARE(w.ImOdkr->grab().toImage().pixelColor(0, 0), QColor(Qt::black));
+        QTest::keyClick(w.ImOdkr, Qt::Key_Tab);
+        QVERIFY(w.ListaKombo->hasFocus());
+        w.ListaKombo->setItemIndex(7);
+        QTest::keyClick(w.ListaKombo, Qt::Key_Down);
+        QCOMPARE(w.Tytul->caption(), QStringLiteral("KAROL DARWIN (1809-1882"));
+        QVERIFY(w.RE->hasFocus()); // a chosen entry is there to be read
+        QCOMPARE(w.RE->viewport()->grab().toImage().pixelColor(0, 0), QColor(Qt::black));
+
+        w.ImOdkr->setFocus();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0));
+        QApplication::sendEvent(w.ImOdkr, &menuKey);
+        QVERIFY(w.ReMenu->isVisible());
+        QVERIFY(w.ReMenu->geometry().contains(w.ImOdkr->mapToGlobal(w.ImOdkr->rect().center())));
+        w.ReMenu->close();
+    }
+
     void longTextScrollsWithTheKeysWithoutAScrollBar()
     {
         ReaderFixture f;

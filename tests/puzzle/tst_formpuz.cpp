@@ -14,6 +14,7 @@
 #include "ui/Timer.h"
 #include "PictureFixture.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 using namespace lumora;
@@ -45,6 +46,29 @@ struct WindowRig {
     {
         QTest::mousePress(form.ImPuzzle, Qt::LeftButton, {}, pz::boardSquare(p).center());
         QTest::mouseRelease(form.ImPuzzle, Qt::LeftButton, {}, pz::boardSquare(p).center());
+    }
+
+    // Where piece p lies while the positions before p are solved: at some
+    // position after p.
+    int holderOf(int piece) const
+    {
+        int q = piece + 1;
+        while (form.game().PuzzleBoard(q) != piece)
+            ++q;
+        return q;
+    }
+
+    // Moves the keyboard's cursor on the board to position p with the arrows.
+    void cursorTo(int p)
+    {
+        while (form.ImPuzzle->cursorCell() % pz::Columns < pz::columnOf(p))
+            QTest::keyClick(form.ImPuzzle, Qt::Key_Right);
+        while (form.ImPuzzle->cursorCell() % pz::Columns > pz::columnOf(p))
+            QTest::keyClick(form.ImPuzzle, Qt::Key_Left);
+        while (form.ImPuzzle->cursorCell() / pz::Columns < pz::rowOf(p))
+            QTest::keyClick(form.ImPuzzle, Qt::Key_Down);
+        while (form.ImPuzzle->cursorCell() / pz::Columns > pz::rowOf(p))
+            QTest::keyClick(form.ImPuzzle, Qt::Key_Up);
     }
 
     // What the board control shows at position p equals piece q of the picture.
@@ -97,9 +121,7 @@ private slots:
         for (int p = 1; p <= 24 && !game.PuzzleOver(); ++p) {
             if (game.PuzzleBoard(p) == p)
                 continue;
-            int q = p + 1;
-            while (game.PuzzleBoard(q) != p)
-                ++q;
+            const int q = rig.holderOf(p);
             rig.clickPosition(p);
             rig.clickPosition(q);
         }
@@ -114,6 +136,56 @@ private slots:
             QVERIFY(rig.showsPiece(p, p));
         QCOMPARE(rig.fakes.sound.played.size(), 1);
         QCOMPARE(rig.fakes.sound.played.first().sound, Sound::Plum);
+    }
+
+    // The same game with the keyboard alone: Tab to "Następny", Return, then
+    // the arrows and Return or Space on the board. The cursor is drawn inside
+    // the square, apart from the yellow outline of the picked piece, and only
+    // on the screen: the board's picture holds the pieces and nothing else.
+    void gamePlayedToAWinWithTheKeys()
+    {
+        WindowRig rig(1, 1);
+        QApplication::setActiveWindow(&rig.form);
+        QVERIFY(QTest::qWaitForWindowActive(&rig.form));
+        QVERIFY(rig.form.focusFirstControl());
+        while (!rig.form.Nastepny->hasFocus())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(rig.form.Nastepny, Qt::Key_Return);
+        const PuzzleGame& game = rig.form.game();
+        QVERIFY(rig.form.Panel2->isVisible());
+        QVERIFY(rig.form.ImPuzzle->hasFocus());
+
+        bool checkedLook = false;
+        for (int p = 1; p <= 24 && !game.PuzzleOver(); ++p) {
+            if (game.PuzzleBoard(p) == p)
+                continue;
+            const int q = rig.holderOf(p);
+            rig.cursorTo(p);
+            QTest::keyClick(rig.form.ImPuzzle, Qt::Key_Return);
+            QVERIFY(!game.FirstPick());
+            QCOMPARE(game.PickedPosition(), p);
+            QVERIFY(rig.form.ImPuzzle->accessibleDescription().contains(u"wybrany"_s));
+            if (!checkedLook) {
+                const QImage screen = rig.form.ImPuzzle->grab().toImage();
+                const QPoint corner = pz::boardSquare(p).topLeft();
+                QCOMPARE(screen.pixelColor(corner), QColor(Qt::yellow));
+                QCOMPARE(screen.pixelColor(corner + QPoint(2, 2)), QColor(Qt::black));
+                QCOMPARE(screen.pixelColor(corner + QPoint(3, 3)), QColor(Qt::white));
+                checkedLook = true;
+            }
+            rig.cursorTo(q);
+            QTest::keyClick(rig.form.ImPuzzle, Qt::Key_Space);
+            QVERIFY(game.FirstPick());
+            QCOMPARE(game.PuzzleBoard(p), p);
+        }
+        QVERIFY(game.PuzzleOver());
+        QCOMPARE(rig.form.Nazwa->caption(), u"FANTASTYCZNIE!"_s);
+        for (int p = 1; p <= 24; ++p)
+            QVERIFY(rig.showsPiece(p, p));
+        QCOMPARE(QAccessible::queryAccessibleInterface(rig.form.Nazwa)->text(QAccessible::Name), u"FANTASTYCZNIE!"_s);
+        // A finished game takes no more picks.
+        QTest::keyClick(rig.form.ImPuzzle, Qt::Key_Return);
+        QVERIFY(game.FirstPick());
     }
 
     void gamePlayedToALoss()

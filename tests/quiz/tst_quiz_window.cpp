@@ -5,6 +5,7 @@
 #include "ui/Panel.h"
 #include "ui/Timer.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 using namespace lumora;
@@ -49,6 +50,21 @@ struct QuizWindow {
     }
     void clickArrow() { QTest::mouseClick(form.ImNastepny, Qt::LeftButton); }
 };
+
+// The keyboard as a pupil has it: the window active, keys going to
+// whatever holds the focus.
+void activate(QWidget* w)
+{
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+void press(int key)
+{
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QTest::keyClick(focused, Qt::Key(key));
+}
 
 int countSounds(const test::RecordingSound& s, Sound sound, SoundMode mode)
 {
@@ -165,6 +181,76 @@ private slots:
         right->setFocus();
         QTest::keyClick(right, Qt::Key_Space);
         QCOMPARE(w.form.LOcena->caption(), QStringLiteral("Poprawnych: 1"));
+    }
+
+    // A series played with the keys alone: the focus starts on the arrow,
+    // goes to the answers while a question waits and back to the arrow; keys
+    // 1, 2 and 3 answer, and so do Return and Space on a focused answer.
+    void seriesPlayedWithTheKeysAlone()
+    {
+        QuizWindow w;
+        activate(&w.form);
+        QVERIFY(w.form.focusFirstControl());
+        QVERIFY(w.form.ImNastepny->hasFocus());
+        for (int q = 1; q <= 10; ++q) {
+            press(q % 2 ? Qt::Key_Return : Qt::Key_Space);
+            QCOMPARE(w.form.LNrPytania->caption(), QStringLiteral("Pytanie numer: %1").arg(q));
+            QVERIFY(w.form.LOdp1->hasFocus());
+            const auto labels = w.labels();
+            const int right = int(std::find(labels.begin(), labels.end(), w.rightLabel()) - labels.begin()) + 1;
+            if (q <= 4) {
+                press(Qt::Key_0 + right);
+            } else if (q <= 8) {
+                for (int tab = 1; tab < right; ++tab)
+                    press(Qt::Key_Tab);
+                QVERIFY(w.rightLabel()->hasFocus());
+                press(q % 2 ? Qt::Key_Return : Qt::Key_Space);
+            } else {
+                press(Qt::Key_0 + right % 3 + 1); // a wrong one
+            }
+            QVERIFY(!w.form.ZegF3.enabled());
+            QVERIFY(w.form.ImNastepny->hasFocus());
+            // The arrow, where the focus comes back, says how it went.
+            const QString verdict = w.form.ImNastepny->accessibleDescription();
+            if (q <= 8)
+                QCOMPARE(verdict, QStringLiteral("Dobrze!"));
+            else
+                QCOMPARE(verdict, QStringLiteral("Źle. Dobra odpowiedź: ") + w.rightLabel()->caption());
+        }
+        QCOMPARE(w.form.LOcena->caption(), QStringLiteral("8 odpowiedzi poprawnych - dobry"));
+    }
+
+    // Keys before a question and after its answer count for nothing, and the
+    // arrow hidden during a question takes no key.
+    void keysOutsideAQuestionChangeNothing()
+    {
+        QuizWindow w;
+        activate(&w.form);
+        w.form.focusFirstControl();
+        QTest::keyClick(&w.form, Qt::Key_2);
+        QCOMPARE(w.form.LOcena->caption(), QString());
+        press(Qt::Key_Return);
+        press(Qt::Key_1);
+        const QString score = w.form.LOcena->caption();
+        QTest::keyClick(&w.form, Qt::Key_2);
+        QTest::keyClick(&w.form, Qt::Key_3);
+        QCOMPARE(w.form.LOcena->caption(), score);
+        QCOMPARE(w.fakes.sound.played.size(), 1);
+    }
+
+    void screenReaderNamesTheQuiz()
+    {
+        QuizWindow w;
+        w.clickArrow();
+        QAccessibleInterface* arrow = QAccessible::queryAccessibleInterface(w.form.ImNastepny);
+        QCOMPARE(arrow->role(), QAccessible::Button);
+        QCOMPARE(arrow->text(QAccessible::Name), QStringLiteral("Następne pytanie"));
+        QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(w.rightLabel());
+        QCOMPARE(answer->role(), QAccessible::Button);
+        QVERIFY(answer->text(QAccessible::Name).startsWith(QLatin1String("dobra")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.form.LPytanie)->text(QAccessible::Name),
+            w.form.LPytanie->caption());
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.form.TimeLab)->text(QAccessible::Name), QStringLiteral("9"));
     }
 
     // The menu switches to the other quiz while a question is open.

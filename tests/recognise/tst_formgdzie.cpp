@@ -14,6 +14,7 @@
 #include "ui/ImageControl.h"
 #include "ui/Label.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 using namespace lumora;
@@ -110,6 +111,46 @@ private slots:
         QVERIFY(rig.showsWholePicture());
         QCOMPARE(rig.fakes.sound.played.last().sound, Sound::Plum);
         QVERIFY(rig.form.Nastepny->isEnabled() && rig.form.NrBut->isEnabled());
+    }
+
+    // With the keys alone: Shift+Tab from the answer box to the cover, the
+    // arrows to a covered tile, Return uncovers it at a click's cost and the
+    // keyboard stays on the cover; letters typed there go to the answer box.
+    void gameWonWithTheKeys()
+    {
+        WindowRig rig;
+        const AnimalGame& game = rig.form.game();
+        QApplication::setActiveWindow(&rig.form);
+        QVERIFY(QTest::qWaitForWindowActive(&rig.form));
+        QVERIFY(rig.form.NazwaEdit->hasFocus());
+        QTest::keyClick(rig.form.NazwaEdit, Qt::Key_Backtab);
+        QVERIFY(rig.form.Rys1->hasFocus());
+
+        const int tile = rig.coveredTile();
+        for (int c = 0; c < tile % gz::TileColumns; ++c)
+            QTest::keyClick(rig.form.Rys1, Qt::Key_Right);
+        for (int r = 0; r < tile / gz::TileColumns; ++r)
+            QTest::keyClick(rig.form.Rys1, Qt::Key_Down);
+        QCOMPARE(rig.form.Rys1->cursorCell(), tile);
+        QTest::keyClick(rig.form.Rys1, Qt::Key_Return);
+        QVERIFY(rig.tileShown(tile));
+        QCOMPARE(game.AnimalScore(), 49);
+        QCOMPARE(rig.form.Postep->progress(), 95);
+        QCOMPARE(QAccessible::queryAccessibleInterface(rig.form.Postep)->valueInterface()->currentValue().toInt(), 95);
+        QVERIFY(rig.form.Rys1->hasFocus());
+        // The cursor is on the screen only.
+        QVERIFY(rig.tileShown(tile));
+
+        const QString name = game.AnimalName();
+        for (QChar c : name.toLower()) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+        }
+        QVERIFY(rig.form.NazwaEdit->hasFocus());
+        QCOMPARE(rig.form.NazwaEdit->text(), name);
+        QTest::keyClick(rig.form.NazwaEdit, Qt::Key_Return);
+        QCOMPARE(rig.form.Nazwa->caption(), u"Prób 1 - Fantastycznie"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(rig.form.Nazwa)->text(QAccessible::Name), u"Prób 1 - Fantastycznie"_s);
     }
 
     void gameLostByWrongAnswers()

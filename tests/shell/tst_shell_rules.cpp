@@ -305,6 +305,45 @@ private slots:
         QCOMPARE(view.log, opened);
         QCOMPARE(key, keyAfter);
     }
+
+    // Whole key sequences as they come from the keyboard: "+" a press, "-" a
+    // release, each with the modifiers held at that moment. The shortcut
+    // acts once, on whichever of its two keys comes up first.
+    void shortcutSequences_data()
+    {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("letter up first") << QStringList { "+Ctrl", "+U Ctrl", "-U Ctrl", "-Ctrl" } << QStringList { "settings" };
+        QTest::newRow("Ctrl up first") << QStringList { "+Ctrl", "+U Ctrl", "-Ctrl", "-U" } << QStringList { "settings" };
+        QTest::newRow("Ctrl up first, chooser") << QStringList { "+Ctrl", "+L Ctrl", "-Ctrl", "-L" } << QStringList { "chooser" };
+        QTest::newRow("Shift held at the press") << QStringList { "+U Ctrl Shift", "-Ctrl Shift", "-U Shift" } << QStringList {};
+        QTest::newRow("another key in between") << QStringList { "+U Ctrl", "+A Ctrl", "-Ctrl", "-U" } << QStringList {};
+        QTest::newRow("U alone, then Ctrl") << QStringList { "+U", "-U", "+Ctrl", "-Ctrl" } << QStringList {};
+        QTest::newRow("twice") << QStringList { "+U Ctrl", "-Ctrl", "-U", "+U Ctrl", "-U Ctrl" } << QStringList { "settings", "settings" };
+    }
+    void shortcutSequences()
+    {
+        QFETCH(QStringList, events);
+        QFETCH(QStringList, opened);
+        RecordingView view;
+        ActivityMenu menu(view);
+        const QHash<QString, int> keys { { "Ctrl", Qt::Key_Control }, { "U", Qt::Key_U }, { "L", Qt::Key_L }, { "A", Qt::Key_A } };
+        for (const QString& e : events) {
+            const QStringList parts = e.mid(1).split(' ');
+            int key = keys.value(parts[0]);
+            // The words after the key: the modifiers held.
+            Qt::KeyboardModifiers mods;
+            if (parts.mid(1).contains("Ctrl"))
+                mods |= Qt::ControlModifier;
+            if (parts.mid(1).contains("Shift"))
+                mods |= Qt::ShiftModifier;
+            if (e.startsWith('+'))
+                menu.FormKeyDown(key, mods, Qt::NoButton);
+            else
+                menu.FormKeyUp(key, mods, Qt::NoButton, 3);
+        }
+        QCOMPARE(view.log, opened);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestShellRules)

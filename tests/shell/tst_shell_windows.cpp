@@ -1,4 +1,6 @@
 #include "data/ProgramState.h"
+#include "shell/CloseQuestion.h"
+#include "shell/Efekty.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TFAutor.h"
 #include "shell/TForm1.h"
@@ -9,11 +11,14 @@
 #include "activities/continents/TFmapy.h"
 #include "activities/quiz/TForm2.h"
 #include "activities/puzzle/TFormPuz.h"
+#include "ui/ColorButton.h"
+#include "ui/ImageControl.h"
 #include "support/Fakes.h"
 #include "ui/ErrorReport.h"
 #include "ui/ResourcePictures.h"
 
 #include <QRadioButton>
+#include <QAccessible>
 #include <QtTest>
 
 using namespace lumora;
@@ -74,6 +79,14 @@ Result<QImage> testPictures(const QString& name)
     if (name == "Missing")
         return Error { "Brak zasobu Missing" };
     return picture(313, 27, int(qHash(name) & 255));
+}
+
+// Presses and releases a key on whatever has the keyboard focus.
+void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* w = QApplication::focusWidget();
+    QVERIFY(w);
+    QTest::keyClick(w, Qt::Key(key), mods);
 }
 
 } // namespace
@@ -359,6 +372,147 @@ private slots:
         QCOMPARE(m_data.log.size(), 4);
     }
 
+    void activate()
+    {
+        QApplication::setActiveWindow(form1());
+        QVERIFY(QTest::qWaitForWindowActive(form1()));
+    }
+
+    // Up and Down walk the round buttons; Return opens one and the keyboard
+    // goes on into the activity; Escape brings it back to that button.
+    void keyboardWalksTheMenuAndComesBack()
+    {
+        activate();
+        QVERIFY(form1()->LSprawdz->hasFocus());
+        press(Qt::Key_Up); // round from the top to the bottom
+        QVERIFY(form1()->LPomoc->hasFocus());
+        press(Qt::Key_Down);
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_Down);
+        QVERIFY(form1()->LPuzzle->hasFocus());
+        press(Qt::Key_Return);
+        QCOMPARE(form1()->menu().CurrentActivity, 3);
+        QVERIFY(w.FormPuz->isAncestorOf(QApplication::focusWidget()));
+        press(Qt::Key_Tab);
+        QVERIFY(w.FormPuz->isAncestorOf(QApplication::focusWidget()));
+        press(Qt::Key_Escape);
+        QVERIFY(form1()->LPuzzle->hasFocus());
+        QVERIFY(w.FormPuz->isVisible());
+        press(Qt::Key_Down);
+        press(Qt::Key_Space); // Space opens as Return does
+        QCOMPARE(form1()->menu().CurrentActivity, 7);
+        QVERIFY(w.Fmapy->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    void menuTabOrderEndsWithMinimiseAndClose()
+    {
+        activate();
+        form1()->LPomoc->setFocus();
+        press(Qt::Key_Tab);
+        QVERIFY(form1()->LMinimize->hasFocus());
+        press(Qt::Key_Tab);
+        QVERIFY(form1()->LClose->hasFocus());
+        press(Qt::Key_Tab);
+        QVERIFY(form1()->LSprawdz->hasFocus());
+        press(Qt::Key_Backtab);
+        QVERIFY(form1()->LClose->hasFocus());
+    }
+
+    // Tab, Tab, Return in a quiz used to reach the close hot spot unseen and
+    // end the program. Tab now stays in the quiz; no question, no end.
+    void tabTabReturnInAQuizDoesNotClose()
+    {
+        activate();
+        press(Qt::Key_Return); // "Sprawdź, ile wiesz"
+        QVERIFY(w.Form2->isVisible());
+        QVERIFY(w.Form2->ImNastepny->hasFocus());
+        bool asked = false;
+        QTimer::singleShot(0, this, [&] {
+            if (form1()->closeQuestion()->isModalShowing()) {
+                asked = true;
+                form1()->closeQuestion()->closeForm();
+            }
+        });
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(!asked);
+        QVERIFY(w.Form2->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(w.Form2->LNrPytania->caption(), QStringLiteral("Pytanie numer: 1"));
+    }
+
+    // From the keyboard the close hot spot asks; "Nie" has the focus, so
+    // Return keeps the program; only "Tak" goes on to end it.
+    void closingFromTheKeyboardAsksFirst()
+    {
+        activate();
+        auto* question = static_cast<CloseQuestion*>(form1()->closeQuestion());
+        bool noFocused = false;
+        QTimer::singleShot(0, this, [&] {
+            noFocused = question->isModalShowing() && question->focusWidget() == question->BNie;
+            QTest::keyClick(question->BNie, Qt::Key_Return);
+        });
+        QTest::keyClick(form1()->LClose, Qt::Key_Return);
+        QVERIFY(noFocused);
+        QVERIFY(!question->isVisible());
+        QVERIFY(!question->confirmed());
+        QCOMPARE(form1()->focusWidget(), form1()->LClose);
+
+        QTimer::singleShot(0, this, [&] { QTest::keyClick(question->BNie, Qt::Key_Escape); });
+        QTest::keyClick(form1()->LClose, Qt::Key_Space);
+        QVERIFY(!question->isVisible());
+        QVERIFY(!question->confirmed());
+
+        QTimer::singleShot(0, this, [&] {
+            QTest::keyClick(question->BNie, Qt::Key_Left);
+            QCOMPARE(question->focusWidget(), question->BTak);
+            QTest::keyClick(question->BTak, Qt::Key_Return);
+        });
+        QTest::keyClick(form1()->LClose, Qt::Key_Return);
+        QVERIFY(question->confirmed()); // and the program was asked to end
+    }
+
+    // A pupil who lets go of Ctrl before the letter still gets the dialog,
+    // once; and so does xdotool's "key ctrl+u".
+    void shortcutActsOnWhicheverKeyComesUpFirst()
+    {
+        activate();
+        int opened = 0;
+        const auto closeWhenShown = [&] {
+            QTimer::singleShot(0, this, [&] {
+                if (w.FUstawienia->isModalShowing()) {
+                    ++opened;
+                    w.FUstawienia->BAnulujClick();
+                }
+            });
+        };
+        closeWhenShown();
+        QTest::keyPress(form1()->LSprawdz, Qt::Key_U, Qt::ControlModifier);
+        QTest::keyRelease(form1()->LSprawdz, Qt::Key_Control, Qt::NoModifier);
+        QCOMPARE(opened, 1);
+        QTest::keyRelease(form1()->LSprawdz, Qt::Key_U, Qt::NoModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(opened, 1);
+    }
+
+    // The focus ring lies on the screen over the picture, never in it: a
+    // transition drawn while a hot spot shows its focus leaves the background
+    // picture and the whole panel on the screen exactly as they were.
+    void transitionLeavesBackgroundAsItWasWithFocusShown()
+    {
+        activate();
+        form1()->LClose->setFocus();
+        const QImage picture = form1()->ImTlo->picture();
+        const QImage screen = form1()->PTlo->grab().toImage();
+        QCOMPARE(screen.pixelColor(752, 4), QColor(Qt::black)); // the ring is shown
+        ZoomRect target { 162, 234, 542, 504 };
+        ZoomOpen(form1()->ImTlo->canvas(), m_fakes.waits, 600, 80, target);
+        ZoomClose(form1()->ImTlo->canvas(), m_fakes.waits, 600, 80, target);
+        QVERIFY(form1()->ImTlo->picture() == picture);
+        QVERIFY(form1()->PTlo->grab().toImage() == screen);
+    }
+
     void everyControlThePupilUsesIsNamed()
     {
         for (ui::Label* spot : { form1()->LSprawdz, form1()->LStolice, form1()->LPanstwo, form1()->LPuzzle,
@@ -369,6 +523,36 @@ private slots:
         QCOMPARE(form1()->LClose->accessibleName(), QStringLiteral("Zamknij"));
         QCOMPARE(w.FUstawienia->BWprowadz->accessibleName(), QStringLiteral("Wprowadź"));
         QCOMPARE(w.FUstawienia->CBlokuj->accessibleName(), QStringLiteral("Blokuj ponowny wybór obrazka"));
+        for (ui::Label* spot : form1()->menuTabOrder())
+            QCOMPARE(QAccessible::queryAccessibleInterface(spot)->role(), QAccessible::Button);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form1()->LPuzzleText)->role(), QAccessible::StaticText);
+    }
+
+    void dialogsAnswerReturnAndEscape()
+    {
+        TFUstawienia* d = w.FUstawienia;
+        d->showForm();
+        d->RTempo->button(0)->setFocus();
+        d->RTempo->button(0)->click();
+        QTest::keyClick(d->RTempo->button(0), Qt::Key_Return);
+        QCOMPARE(m_data.tempo, 1);
+        QVERIFY(!d->isVisible());
+        d->showForm();
+        d->RTempo->button(2)->click();
+        QTest::keyClick(d->CBlokuj, Qt::Key_Escape);
+        QCOMPARE(m_data.tempo, 1);
+        QVERIFY(!d->isVisible());
+
+        TFWyborZestawu* c = w.FWyborZestawu;
+        c->CWyborZestawu->setItemIndex(0);
+        c->showForm();
+        QTest::keyClick(c->CWyborZestawu, Qt::Key_Return);
+        QVERIFY(!c->isVisible());
+        QCOMPARE(m_data.log.size(), 3); // the set as it was: nothing written
+        c->showForm();
+        QTest::keyClick(c->CWyborZestawu, Qt::Key_Escape);
+        QVERIFY(!c->isVisible());
+        QCOMPARE(m_data.setIndex, 0);
     }
 };
 

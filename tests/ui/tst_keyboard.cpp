@@ -1,0 +1,294 @@
+// The keyboard and the screen reader in the program's own controls: focus
+// rings drawn on the screen and never into pictures, the grid cursor, Tab
+// kept inside a window, Return and Escape in dialogs, and what a screen
+// reader reads of each control.
+
+#include "ui/Accessible.h"
+#include "ui/ArrowNavigation.h"
+#include "ui/ColorButton.h"
+#include "ui/Form.h"
+#include "ui/Gauge.h"
+#include "ui/GridCursor.h"
+#include "ui/ImageControl.h"
+#include "ui/Label.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace lumora::ui;
+
+namespace {
+
+class DialogForm : public Form {
+public:
+    DialogForm()
+        : Form(nullptr, Kind::Dialog)
+    {
+    }
+    int accepts = 0, cancels = 0;
+
+protected:
+    void FormAccept() override { ++accepts; }
+    void FormCancel() override { ++cancels; }
+};
+
+// A window whose focus works as on a desktop: shown and active.
+void activate(QWidget* w)
+{
+    w->show();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+QColor pixelOf(QWidget* w, QPoint p)
+{
+    return w->grab().toImage().pixelColor(p);
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void gridCursorStopsAtTheEdges_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("cell");
+        QTest::newRow("right") << 0 << 0 << int(Qt::Key_Right) << 1;
+        QTest::newRow("right at the edge") << 5 << 0 << int(Qt::Key_Right) << 5;
+        QTest::newRow("left at the edge") << 0 << 2 << int(Qt::Key_Left) << 12;
+        QTest::newRow("down") << 3 << 2 << int(Qt::Key_Down) << 21;
+        QTest::newRow("down at the bottom") << 3 << 3 << int(Qt::Key_Down) << 21;
+        QTest::newRow("up at the top") << 4 << 0 << int(Qt::Key_Up) << 4;
+        QTest::newRow("home") << 4 << 1 << int(Qt::Key_Home) << 6;
+        QTest::newRow("end") << 1 << 1 << int(Qt::Key_End) << 11;
+    }
+    void gridCursorStopsAtTheEdges()
+    {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(int, key);
+        QFETCH(int, cell);
+        GridCursor c { 6, 4, column, row };
+        QVERIFY(c.move(key));
+        QCOMPARE(c.cell(), cell);
+        QVERIFY(!c.move(Qt::Key_A));
+    }
+
+    // The cursor moves, chooses and passes letters on; it is drawn on the
+    // screen over its cell, and the picture the control holds never has it.
+    void imageGridMovesChoosesAndTypesWithoutTouchingThePicture()
+    {
+        QWidget window;
+        window.resize(120, 120);
+        auto* image = new ImageControl(&window);
+        image->setGeometry(0, 0, 100, 100);
+        QImage picture(100, 100, QImage::Format_RGB32);
+        picture.fill(QColor(0, 128, 0));
+        image->setPicture(picture);
+        image->setKeyboardGrid(4, 4, [](int cell) { return QRect(25 * (cell % 4), 25 * (cell / 4), 25, 25); });
+        QList<int> chosen;
+        QStringList typed;
+        connect(image, &ImageControl::cellActivated, this, [&](int cell) { chosen << cell; });
+        connect(image, &ImageControl::typed, this, [&](QKeyEvent* e) { typed << e->text(); });
+        activate(&window);
+        image->setFocus();
+        QCOMPARE(pixelOf(image, QPoint(0, 0)), QColor(Qt::black));
+        QCOMPARE(pixelOf(image, QPoint(1, 1)), QColor(Qt::white));
+
+        QTest::keyClick(image, Qt::Key_Right);
+        QTest::keyClick(image, Qt::Key_Down);
+        QTest::keyClick(image, Qt::Key_Return);
+        QTest::keyClick(image, Qt::Key_Space);
+        QTest::keyClick(image, Qt::Key_L, Qt::NoModifier);
+        QCOMPARE(image->cursorCell(), 5);
+        QCOMPARE(chosen, (QList<int> { 5, 5 }));
+        QCOMPARE(typed, QStringList { "l" });
+        QCOMPARE(image->accessibleDescription(), QStringLiteral("Kolumna 2, wiersz 2"));
+        QCOMPARE(pixelOf(image, QPoint(25, 25)), QColor(Qt::black));
+        QCOMPARE(pixelOf(image, QPoint(0, 0)), QColor(0, 128, 0)); // the old cell is clear again
+        QCOMPARE(image->picture(), picture);
+
+        image->clearFocus();
+        QCOMPARE(pixelOf(image, QPoint(25, 25)), QColor(0, 128, 0));
+    }
+
+    void activatablePictureIsAButton()
+    {
+        QWidget window;
+        auto* image = new ImageControl(&window);
+        image->resize(40, 30);
+        image->setActivatable(true);
+        int clicks = 0;
+        connect(image, &ImageControl::clicked, this, [&] { ++clicks; });
+        activate(&window);
+        image->setFocus();
+        QTest::keyClick(image, Qt::Key_Return);
+        QTest::keyClick(image, Qt::Key_Space);
+        QTest::keyClick(image, Qt::Key_Return, Qt::NoModifier, -1);
+        QCOMPARE(clicks, 3);
+        QCOMPARE(QAccessible::queryAccessibleInterface(image)->role(), QAccessible::Button);
+        QCOMPARE(pixelOf(image, QPoint(0, 0)), QColor(Qt::black));
+    }
+
+    void hotSpotShowsItsFocusAndSaysWhatItIs()
+    {
+        QWidget window;
+        window.setAutoFillBackground(true);
+        window.setPalette(QPalette(QColor(10, 20, 30)));
+        auto* spot = new Label(&window);
+        spot->setGeometry(10, 10, 33, 33);
+        spot->setHint(QStringLiteral("Zamknij"));
+        spot->setHotSpot(true);
+        activate(&window);
+        spot->clearFocus(); // an activated window gives its first control the focus
+        QCOMPARE(pixelOf(&window, QPoint(10, 10)), QColor(10, 20, 30));
+        spot->setFocus();
+        QCOMPARE(pixelOf(&window, QPoint(10, 10)), QColor(Qt::black));
+        QCOMPARE(pixelOf(&window, QPoint(11, 11)), QColor(Qt::white));
+        QCOMPARE(pixelOf(&window, QPoint(25, 25)), QColor(10, 20, 30)); // the middle stays clear
+
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(spot);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Zamknij"));
+        QVERIFY(a->state().focused);
+        QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        auto* caption = new Label(&window, QStringLiteral("Puzzle"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(caption)->role(), QAccessible::StaticText);
+    }
+
+    // A marked tile: Space toggles it, Return goes on to its window (which
+    // judges the marks there), and the screen reader hears its state.
+    void checkableTileTakesSpaceAndPassesReturnOn()
+    {
+        Form form(nullptr);
+        form.resize(100, 100);
+        auto* tile = new Label(&form);
+        tile->setGeometry(0, 0, 49, 49);
+        tile->setHint(QStringLiteral("Afryka"));
+        tile->setCheckable(true);
+        int clicks = 0;
+        connect(tile, &Label::clicked, this, [&] { ++clicks; });
+        activate(&form);
+        tile->setFocus();
+        QTest::keyClick(tile, Qt::Key_Return);
+        QCOMPARE(clicks, 0);
+        QTest::keyClick(tile, Qt::Key_Space);
+        QCOMPARE(clicks, 1);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(tile);
+        QCOMPARE(a->role(), QAccessible::CheckBox);
+        QVERIFY(a->state().checkable);
+        QVERIFY(!a->state().checked);
+        tile->setChecked(true);
+        QVERIFY(a->state().checked);
+    }
+
+    // Tab and Shift+Tab go round one window's controls and never reach the
+    // window beside it; Escape asks to go back to the menu.
+    void tabStaysInItsWindowAndEscapeLeavesIt()
+    {
+        QWidget main;
+        main.resize(400, 200);
+        auto* outside = new ColorButton(&main, QStringLiteral("Zamknij"));
+        outside->setGeometry(300, 0, 75, 20);
+        auto* form = new Form(&main);
+        form->setGeometry(0, 0, 200, 200);
+        auto* first = new ColorButton(form, QStringLiteral("Jeden"));
+        first->setGeometry(0, 0, 75, 20);
+        auto* hidden = new ColorButton(form, QStringLiteral("Ukryty"));
+        hidden->hide();
+        auto* second = new ColorButton(form, QStringLiteral("Dwa"));
+        second->setGeometry(0, 30, 75, 20);
+        form->showForm();
+        activate(&main);
+        QVERIFY(form->focusFirstControl());
+        QVERIFY(first->hasFocus());
+        QTest::keyClick(first, Qt::Key_Tab);
+        QVERIFY(second->hasFocus());
+        QTest::keyClick(second, Qt::Key_Tab);
+        QVERIFY(first->hasFocus());
+        QTest::keyClick(first, Qt::Key_Backtab);
+        QVERIFY(second->hasFocus());
+        QSignalSpy escape(form, &Form::escapePressed);
+        QTest::keyClick(second, Qt::Key_Escape);
+        QCOMPARE(escape.size(), 1);
+        QVERIFY(!outside->hasFocus());
+    }
+
+    void dialogReturnConfirmsEscapeCancels()
+    {
+        DialogForm dialog;
+        dialog.resize(200, 100);
+        auto* edit = new QLineEdit(&dialog);
+        auto* button = new ColorButton(&dialog, QStringLiteral("Anuluj"));
+        button->setGeometry(0, 40, 75, 20);
+        int pressed = 0;
+        connect(button, &ColorButton::clicked, this, [&] { ++pressed; });
+        activate(&dialog);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QCOMPARE(dialog.accepts, 1);
+        QCOMPARE(dialog.cancels, 1);
+        // Return on a focused button presses that button, not the default.
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(pressed, 1);
+        QCOMPARE(dialog.accepts, 1);
+    }
+
+    // What a screen reader reads when it is told of a change (Qt tells it
+    // when a name, a description, a state or a value changes; the events
+    // themselves are checked over AT-SPI in the end-to-end test).
+    void changesAreReadable()
+    {
+        Label label;
+        label.setCaption(QStringLiteral("Pytanie 1"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), QStringLiteral("Pytanie 1"));
+
+        Gauge gauge;
+        gauge.setMaxValue(100);
+        gauge.setProgress(95);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&gauge);
+        QCOMPARE(a->role(), QAccessible::ProgressBar);
+        QCOMPARE(a->valueInterface()->currentValue().toInt(), 95);
+        QCOMPARE(a->valueInterface()->maximumValue().toInt(), 100);
+        gauge.setProgress(90);
+        QCOMPARE(a->valueInterface()->currentValue().toInt(), 90);
+    }
+
+    void arrowsGoToTheNearestControlThatWay_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        // Three tiles in a column on the left, two on the right, one below.
+        QTest::newRow("down the column") << 0 << int(Qt::Key_Down) << 1;
+        QTest::newRow("across to the right") << 0 << int(Qt::Key_Right) << 3;
+        QTest::newRow("straight before slanted") << 1 << int(Qt::Key_Right) << 4;
+        QTest::newRow("nothing above") << 0 << int(Qt::Key_Up) << -1;
+        QTest::newRow("down to the bottom row") << 2 << int(Qt::Key_Right) << 5;
+        QTest::newRow("not an arrow") << 0 << int(Qt::Key_Tab) << -1;
+    }
+    void arrowsGoToTheNearestControlThatWay()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        QWidget window;
+        const QList<QPoint> places = { { 0, 0 }, { 0, 70 }, { 0, 140 }, { 300, 0 }, { 300, 70 }, { 70, 150 } };
+        QList<QWidget*> tiles;
+        for (QPoint p : places) {
+            auto* t = new QWidget(&window);
+            t->setGeometry(QRect(p, QSize(49, 49)));
+            tiles << t;
+        }
+        QCOMPARE(nearestInDirection(tiles, tiles[from], key), to < 0 ? nullptr : tiles[to]);
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
