@@ -3,6 +3,7 @@
 #include "shell/ProgramWindows.h"
 #include "shell/TForm1.h"
 #include "ui/ErrorReport.h"
+#include "ui/FocusStyle.h"
 #include "ui/QtServices.h"
 
 #include <QIcon>
@@ -15,6 +16,7 @@ using namespace lumora;
 int main(int argc, char** argv)
 {
     ui::Application app(argc, argv);
+    app.setStyle(ui::makeFocusStyle());
     // Read by Qt's own PNG reader: left to guess, Qt would load every image
     // plugin to ask whether it knows the format.
     QImageReader iconReader(QStringLiteral(":/res/MAINICON.png"), "PNG");
