@@ -19,17 +19,6 @@ for tool in import convert; do
 done
 [ -f "$reference" ] || { echo "FAIL: the background picture $reference is missing (it comes with the built-in artwork)"; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 . "$(dirname "$(realpath "$0")")/private_display.sh"
 start_private_display "$work"
 

@@ -1,5 +1,18 @@
-# Sourced by the end-to-end tests: starts Xvfb on a display number nobody
-# uses. Sets $display and $xvfb_pid (the caller kills it); writes the
+# Sourced by the end-to-end tests. Gives them a scratch folder $work and, on
+# exit, stops the program ($app_pid) and the X server ($xvfb_pid) they
+# started and removes the folder.
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Starts Xvfb on a display number nobody uses and sets $display; writes the
 # server's messages to $1/xvfb.log and exits with a failure when it does not
 # start.
 start_private_display() {
