@@ -6,6 +6,7 @@
 #include "shell/TForm1.h"
 #include "ui/ErrorReport.h"
 #include "ui/ProgramFont.h"
+#include "ui/FocusStyle.h"
 #include "ui/QtServices.h"
 
 #include <QIcon>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
 {
     std::unique_ptr<ui::Application> app = shell::startApplication(argc, argv);
     ui::installProgramFont();
+    app->setStyle(ui::makeFocusStyle());
     // Read by Qt's own PNG reader: left to guess, Qt would load every image
     // plugin to ask whether it knows the format.
     QImageReader iconReader(QStringLiteral(":/res/MAINICON.png"), "PNG");

@@ -20,28 +20,8 @@ for tool in import convert; do
 done
 [ -f "$reference" ] || { echo "FAIL: the background picture $reference is missing (it comes with the built-in artwork)"; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display number nobody uses.
-display=""
-for n in $(seq 91 199); do
-  if [ ! -e /tmp/.X$n-lock ] && [ ! -e /tmp/.X11-unix/X$n ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "FAIL: no free display number"; exit 1; }
-
-Xvfb :$display -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$display ] && break; sleep 0.1; done
-[ -e /tmp/.X11-unix/X$display ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+. "$(dirname "$(realpath "$0")")/private_display.sh"
+start_private_display "$work"
 
 cd "$progdir" || exit 1
 DISPLAY=:$display QT_QPA_PLATFORM=xcb LUMORA_REPORT_PAINT=1 "$bin" >"$work/app.log" 2>&1 &

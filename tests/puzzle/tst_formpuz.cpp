@@ -49,6 +49,16 @@ struct WindowRig {
         QTest::mouseRelease(form.ImPuzzle, Qt::LeftButton, {}, pz::boardSquare(p).center());
     }
 
+    // Where piece p lies while the positions before p are solved: at some
+    // position after p.
+    int holderOf(int piece) const
+    {
+        int q = piece + 1;
+        while (form.game().PuzzleBoard(q) != piece)
+            ++q;
+        return q;
+    }
+
     // Moves the keyboard's cursor on the board to position p with the arrows.
     void cursorTo(int p)
     {
@@ -112,9 +122,7 @@ private slots:
         for (int p = 1; p <= 24 && !game.PuzzleOver(); ++p) {
             if (game.PuzzleBoard(p) == p)
                 continue;
-            int q = p + 1;
-            while (game.PuzzleBoard(q) != p)
-                ++q;
+            const int q = rig.holderOf(p);
             rig.clickPosition(p);
             rig.clickPosition(q);
         }
@@ -152,9 +160,7 @@ private slots:
         for (int p = 1; p <= 24 && !game.PuzzleOver(); ++p) {
             if (game.PuzzleBoard(p) == p)
                 continue;
-            int q = p + 1;
-            while (game.PuzzleBoard(q) != p)
-                ++q;
+            const int q = rig.holderOf(p);
             rig.cursorTo(p);
             QTest::keyClick(rig.form.ImPuzzle, Qt::Key_Return);
             QVERIFY(!game.FirstPick());

@@ -299,7 +299,7 @@ private slots:
 
     // At scale 1 nothing changes: the panel is the background with the
     // picture of the round buttons on it, pixel for pixel, apart from the
-    // captions; around it the window is black.
+    // captions and the focus ring; around it the window is black.
     void scaleOneIsTheComposedArtwork()
     {
         const QImage one(m_one + "/start.png");
@@ -319,6 +319,9 @@ private slots:
             const QList<QByteArray> v = f.readLine().trimmed().split(' ');
             captions << QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt()).translated(-kPanel);
         }
+        // The keyboard starts on the first round button (LSprawdz), whose
+        // focus ring is drawn over the artwork.
+        captions << QRect(618 + 16, 57 + 16, 33, 33);
         const QImage panel = one.copy(QRect(kPanel, QSize(800, 572)));
         const Comparison c = compare(panel, composed, captions);
         QCOMPARE(c.meanDiff, 0.0);
