@@ -143,6 +143,17 @@ private slots:
         QCOMPARE(checks[0].level, pictures == 0 ? CaptionCheck::Error : CaptionCheck::Warning);
     }
 
+    // The forms checkSet does not reach, as the packer's summaries use them.
+    void polishCounts()
+    {
+        const auto count = [](int n) { return polishCount(n, u"obrazek"_s, u"obrazki"_s, u"obrazków"_s); };
+        QCOMPARE(count(0), u"0 obrazków"_s);
+        QCOMPARE(count(22), u"22 obrazki"_s);
+        QCOMPARE(count(104), u"104 obrazki"_s);
+        QCOMPARE(count(112), u"112 obrazków"_s);
+        QCOMPARE(count(121), u"121 obrazków"_s);
+    }
+
     void teachersTextsInEitherEncoding_data()
     {
         QTest::addColumn<QByteArray>("bytes");

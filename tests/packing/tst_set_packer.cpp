@@ -102,7 +102,7 @@ private slots:
                                                      << two << u"wiersz 2"_s;
         QTest::newRow("caption the activities can't split") << QStringList { kCaptions[0], u"0000 KOT"_s } << two
                                                             << u"wiersz 2"_s;
-        QTest::newRow("a picture short") << kCaptions << QList<QByteArray> { two[0] } << u"2 podpisów, a 1 obrazków"_s;
+        QTest::newRow("a picture short") << kCaptions << QList<QByteArray> { two[0] } << u"2 podpisy, a 1 obrazek"_s;
     }
     void oldFileIsIntactWhenWritingFails()
     {

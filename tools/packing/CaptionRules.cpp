@@ -27,18 +27,6 @@ QChar firstControl(const QString& text)
     return {};
 }
 
-// "1 obrazek", "3 obrazki", "5 obrazków", "22 obrazki".
-QString pictures(int n)
-{
-    const int tens = n % 100;
-    const int ones = n % 10;
-    if (n == 1)
-        return QStringLiteral("1 obrazek");
-    if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
-        return QStringLiteral("%1 obrazki").arg(n);
-    return QStringLiteral("%1 obrazków").arg(n);
-}
-
 QString controlMessage(const QString& what, QChar ch)
 {
     return QStringLiteral("%1 zawiera niewidoczny znak sterujący (U+%2); usuń go")
@@ -115,7 +103,8 @@ QList<CaptionCheck> checkSet(int pictureCount)
         return { error(QStringLiteral("Zestaw nie ma żadnego obrazka.")) };
     if (pictureCount < kPicturesForTheDraw)
         return { warning(QStringLiteral("Zestaw ma %1; przy mniej niż %2 losowanie częściej trafia na ostatni.")
-                             .arg(pictures(pictureCount))
+                             .arg(polishCount(pictureCount, QStringLiteral("obrazek"), QStringLiteral("obrazki"),
+                                              QStringLiteral("obrazków")))
                              .arg(kPicturesForTheDraw)) };
     return {};
 }
@@ -147,6 +136,17 @@ CheckedCaptions checkCaptionLines(const QStringList& lines, Names names, const Q
         for (const CaptionCheck& check : checkSet(int(lines.size())))
             out.warnings.append(check.message);
     return out;
+}
+
+QString polishCount(int n, const QString& one, const QString& few, const QString& many)
+{
+    const int tens = qAbs(n) % 100;
+    const int ones = qAbs(n) % 10;
+    if (n == 1)
+        return QStringLiteral("1 ") + one;
+    if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
+        return QStringLiteral("%1 %2").arg(n).arg(few);
+    return QStringLiteral("%1 %2").arg(n).arg(many);
 }
 
 bool hasError(const QList<CaptionCheck>& checks)

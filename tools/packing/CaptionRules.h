@@ -66,6 +66,10 @@ struct CheckedCaptions {
 enum class Names { Normalise, AsWritten };
 CheckedCaptions checkCaptionLines(const QStringList& lines, Names names, const QString& fileName);
 
+// A number with its noun in the Polish form the number takes:
+// polishCount(3, "obrazek", "obrazki", "obrazków") is "3 obrazki".
+QString polishCount(int n, const QString& one, const QString& few, const QString& many);
+
 // Whether the list holds an error (and not only warnings).
 bool hasError(const QList<CaptionCheck>& checks);
 

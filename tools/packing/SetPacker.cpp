@@ -156,7 +156,11 @@ bool writeSetFile(const QString& path, const QStringList& captionLines, const QL
         return false;
     };
     if (captionLines.size() != pictureJpegs.size())
-        return fail(QStringLiteral("%1 podpisów, a %2 obrazków").arg(captionLines.size()).arg(pictureJpegs.size()));
+        return fail(QStringLiteral("%1, a %2")
+                        .arg(polishCount(int(captionLines.size()), QStringLiteral("podpis"), QStringLiteral("podpisy"),
+                                         QStringLiteral("podpisów")),
+                             polishCount(int(pictureJpegs.size()), QStringLiteral("obrazek"), QStringLiteral("obrazki"),
+                                         QStringLiteral("obrazków"))));
     PakWriter pak;
     if (Status s = buildArchive(pak, captionLines, pictureJpegs, extraFiles); !s)
         return fail(s.error().message);

@@ -104,7 +104,12 @@ bool verifySetFile(const QString& path, QStringList* problemsOut, QStringList* w
             problems.append(QStringLiteral("%1: nie ma wiersza nr %2 w %3").arg(name, m.captured(1), kTexts));
     }
     if (summary)
-        *summary = QStringLiteral("%1: %2 obrazków, %3 pozycji").arg(path).arg(lines.size()).arg(pak.Names().size());
+        *summary = QStringLiteral("%1: %2, %3")
+                       .arg(path,
+                            polishCount(int(lines.size()), QStringLiteral("obrazek"), QStringLiteral("obrazki"),
+                                        QStringLiteral("obrazków")),
+                            polishCount(int(pak.Names().size()), QStringLiteral("pozycja"), QStringLiteral("pozycje"),
+                                        QStringLiteral("pozycji")));
     return finish();
 }
 

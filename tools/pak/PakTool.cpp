@@ -160,7 +160,12 @@ QStringList createSet(const QString& folder, const QString& setFile, QString* su
     if (!packing::writeSetFile(setFile, captions, jpegs, extras, &error))
         return { error };
     if (summary)
-        *summary = QStringLiteral("%1: %2 obrazków, %3 innych plików").arg(setFile).arg(lines.size()).arg(others.size());
+        *summary = QStringLiteral("%1: %2, %3")
+                       .arg(setFile,
+                            packing::polishCount(int(lines.size()), QStringLiteral("obrazek"), QStringLiteral("obrazki"),
+                                                 QStringLiteral("obrazków")),
+                            packing::polishCount(int(others.size()), QStringLiteral("inny plik"),
+                                                 QStringLiteral("inne pliki"), QStringLiteral("innych plików")));
     return {};
 }
 
