@@ -74,6 +74,14 @@ configure_file(${pack_dir}/changelog.in ${out_dir}/changelog.Debian @ONLY)
 add_gzip(${out_dir}/changelog.Debian)
 list(APPEND doc_outputs ${out_dir}/changelog.Debian.gz)
 
+# The commands the package installs, for the software centres' search.
+set(LUMORA_PROVIDED_BINARIES "    <binary>lumora</binary>")
+foreach(tool lumora-pak lumora-zestawy)
+  if(TARGET ${tool})
+    string(APPEND LUMORA_PROVIDED_BINARIES "\n    <binary>${tool}</binary>")
+  endif()
+endforeach()
+
 set(LUMORA_APPSTREAM_ID invalid.lumora.Lumora)
 set(LUMORA_METAINFO ${out_dir}/${LUMORA_APPSTREAM_ID}.metainfo.xml)
 configure_file(${pack_dir}/lumora.metainfo.xml.in ${LUMORA_METAINFO} @ONLY)
