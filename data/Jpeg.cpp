@@ -91,6 +91,20 @@ void chooseScale(j_decompress_ptr cinfo, QSize atLeast)
     }
 }
 
+// Refuses a picture wider or taller than the limit before pixel memory is
+// taken; `after` says which size that was.
+bool tooLarge(DecodeJob* job, JDIMENSION width, JDIMENSION height, int limit, const QString& after)
+{
+    if (width <= unsigned(limit) && height <= unsigned(limit))
+        return false;
+    job->failure = QStringLiteral("obraz JPEG jest za duży (%1 × %2%3, najwyżej %4 × %4)")
+                       .arg(width)
+                       .arg(height)
+                       .arg(after)
+                       .arg(limit);
+    return true;
+}
+
 bool runDecode(DecodeJob* job, const QByteArray* data)
 {
     if (setjmp(job->err.jump)) {
@@ -108,23 +122,14 @@ bool runDecode(DecodeJob* job, const QByteArray* data)
     jpeg_read_header(&job->cinfo, TRUE);
     job->originalSize = QSize(int(job->cinfo.image_width), int(job->cinfo.image_height));
     const int maxSide = job->atLeast.isEmpty() ? kMaxJpegSide : kMaxScaledJpegSourceSide;
-    if (job->cinfo.image_width > unsigned(maxSide) || job->cinfo.image_height > unsigned(maxSide)) {
-        job->failure = QStringLiteral("obraz JPEG jest za duży (%1 × %2, najwyżej %3 × %3)")
-                           .arg(job->cinfo.image_width)
-                           .arg(job->cinfo.image_height)
-                           .arg(maxSide);
+    if (tooLarge(job, job->cinfo.image_width, job->cinfo.image_height, maxSide, QString()))
         return false;
-    }
     job->cinfo.out_color_space = JCS_RGB;
     if (!job->atLeast.isEmpty()) {
         chooseScale(&job->cinfo, job->atLeast);
-        if (job->cinfo.output_width > unsigned(kMaxJpegSide) || job->cinfo.output_height > unsigned(kMaxJpegSide)) {
-            job->failure = QStringLiteral("obraz JPEG jest za duży (%1 × %2 po zmniejszeniu, najwyżej %3 × %3)")
-                               .arg(job->cinfo.output_width)
-                               .arg(job->cinfo.output_height)
-                               .arg(kMaxJpegSide);
+        if (tooLarge(job, job->cinfo.output_width, job->cinfo.output_height, kMaxJpegSide,
+                     QStringLiteral(" po zmniejszeniu")))
             return false;
-        }
     }
     jpeg_start_decompress(&job->cinfo);
     if (job->cinfo.output_components != 3) {

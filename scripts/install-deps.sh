@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-  libjpeg62-turbo-dev libasound2-dev
+  libjpeg62-turbo-dev libjpeg-turbo-progs libasound2-dev
   libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick xdotool

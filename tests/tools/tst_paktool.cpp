@@ -3,6 +3,7 @@
 #include "data/Jpeg.h"
 #include "data/PakWriter.h"
 #include "data/VfsPak.h"
+#include "data/TextLines.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -40,6 +41,11 @@ QByteArray png(const QImage& image)
 const QStringList kLines { QString::fromUtf8("10000000000 Lis - rudy ssak drapieżny"),
                            QString::fromUtf8("01000000000 Żubr - największy ssak Europy"),
                            QString::fromUtf8("00100000000 Łoś - jeleniowaty z łopatami") };
+
+// kLines as they go into the set: names in capitals.
+const QStringList kPackedLines { QString::fromUtf8("10000000000 LIS - rudy ssak drapieżny"),
+                                 QString::fromUtf8("01000000000 ŻUBR - największy ssak Europy"),
+                                 QString::fromUtf8("00100000000 ŁOŚ - jeleniowaty z łopatami") };
 
 QByteArray utf8Lines(const QStringList& lines)
 {
@@ -81,7 +87,7 @@ private slots:
         TVfsPAK archive;
         QVERIFY(archive.Open(set, fmOpenRead).value());
         QCOMPARE(archive.Names(), QStringList({ "Teksty.txt", "Im1.jpg", "Im2.jpg", "Im3.jpg", "Autorzy.txt" }));
-        QCOMPARE(archive.Extract("Teksty.txt").value(), encodeCp1250(kLines.join("\r\n") + "\r\n").value());
+        QCOMPARE(archive.Extract("Teksty.txt").value(), encodeCp1250(kPackedLines.join("\r\n") + "\r\n").value());
         // Credits are for people and may name authors in any script: packed unchanged.
         QCOMPARE(archive.Extract("Autorzy.txt").value(), QString::fromUtf8("Zdjęcia: Łucja Źdźbło, Лев Толстой\n").toUtf8());
         for (int n = 1; n <= 3; ++n) {
@@ -110,7 +116,7 @@ private slots:
         QVERIFY(pak::createSet(folder, tmp.filePath("a.dat")).isEmpty());
         TVfsPAK archive;
         QVERIFY(archive.Open(tmp.filePath("a.dat"), fmOpenRead).value());
-        QCOMPARE(archive.Extract("Teksty.txt").value(), encodeCp1250(kLines.join("\r\n") + "\r\n").value());
+        QCOMPARE(archive.Extract("Teksty.txt").value(), encodeCp1250(kPackedLines.join("\r\n") + "\r\n").value());
     }
 
     // Each problem is reported with its line, and nothing is written: an
@@ -131,8 +137,8 @@ private slots:
         QTest::newRow("no ' - '") << "Teksty.txt" << lines(2, QString::fromUtf8("00100000000 Łoś, jeleniowaty"))
                                   << "wiersz 3: podpis";
         QTest::newRow("empty line") << "Teksty.txt" << lines(1, "") << "wiersz 2:";
-        QTest::newRow("not in Windows-1250") << "Teksty.txt" << lines(1, QString::fromUtf8("01000000000 Niño - ssak"))
-                                             << QString::fromUtf8("wiersz 2: znak „ñ”");
+        QTest::newRow("not in Windows-1250") << "Teksty.txt" << lines(1, QString::fromUtf8("01000000000 LAMA - z Niño"))
+                                             << QString::fromUtf8("wiersz 2: Opis: znak „ñ”");
         QTest::newRow("picture missing") << "im3.jpeg" << QByteArray() << "wiersz 3: brak obrazka";
         QTest::newRow("two pictures for a line") << "1.png" << png(halves(QSize(10, 10), Qt::red, Qt::red))
                                                  << "wiersz 1: kilka";
@@ -141,7 +147,12 @@ private slots:
         QTest::newRow("picture cut short") << "Im1.jpg"
                                            << encodeJpeg(halves(QSize(600, 300), Qt::red, Qt::blue), 92).left(900)
                                            << "wiersz 1: Im1.jpg: uszkodzony";
-        QTest::newRow("text posing as a picture") << "2.PNG" << QByteArray("hello") << "wiersz 2: 2.PNG: to nie jest";
+        QTest::newRow("control character in a name") << "Teksty.txt" << lines(2, QString::fromUtf8("00100000000 KOT\x01 - opis"))
+                                                     << "wiersz 3: Nazwa zawiera niewidoczny znak sterujący (U+0001)";
+        QTest::newRow("UTF-8 with one stray byte")
+            << "Teksty.txt" << utf8Lines(kLines).replace(QByteArray("najwi"), QByteArray("naj\xFFwi"))
+            << QString::fromUtf8("Teksty.txt, wiersz 2, bajt 24 (0xFF, po „000000000 Żubr - naj”)");
+        QTest::newRow("text posing as a picture") << "2.PNG" << QByteArray("hello") << "wiersz 2: 2.PNG: nie można odczytać obrazu";
     }
     void problemsAreReportedWithTheirLineAndNothingIsWritten()
     {
@@ -165,6 +176,70 @@ private slots:
         QFile earlier(set);
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier set"));
+    }
+
+    // Names go into the set as the recognition game compares them: trimmed
+    // and in capitals, Polish letters included; a hyphen may be part of a
+    // name. A Windows-1250 file whose letters happen to form a UTF-8 pair
+    // ("ÓŁ") is still read as Windows-1250.
+    void namesArePackedInCapitalsAndTrimmed_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("packed");
+        QTest::newRow("lower case") << QString::fromUtf8("10000000000 Lis - rudy").toUtf8()
+                                    << QString::fromUtf8("10000000000 LIS - rudy");
+        QTest::newRow("Polish letters") << QString::fromUtf8("00001000000 żyrafa - ma długą szyję").toUtf8()
+                                        << QString::fromUtf8("00001000000 ŻYRAFA - ma długą szyję");
+        QTest::newRow("blanks round the name") << QString::fromUtf8("00001000000  LEW   - król").toUtf8()
+                                               << QString::fromUtf8("00001000000 LEW - król");
+        QTest::newRow("hyphen in the name") << QString::fromUtf8("00001000000 lis-fenek - pustynny").toUtf8()
+                                            << QString::fromUtf8("00001000000 LIS-FENEK - pustynny");
+        QTest::newRow("Windows-1250 with ÓŁ") << encodeCp1250(QString::fromUtf8("00000010000 żółw - gad")).value()
+                                              << QString::fromUtf8("00000010000 ŻÓŁW - gad");
+    }
+    void namesArePackedInCapitalsAndTrimmed()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(QString, packed);
+        QTemporaryDir tmp;
+        const QString folder = tmp.filePath("zestaw");
+        QDir().mkpath(folder);
+        QVERIFY(writeFile(folder + "/Teksty.txt", written));
+        QVERIFY(writeFile(folder + "/Im1.jpg", encodeJpeg(halves(QSize(600, 400), Qt::red, Qt::blue), 90)));
+        QStringList warnings;
+        const QStringList problems = pak::createSet(folder, tmp.filePath("a.dat"), nullptr, &warnings);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        TVfsPAK archive;
+        QVERIFY(archive.Open(tmp.filePath("a.dat"), fmOpenRead).value());
+        QCOMPARE(decodeCp1250(archive.Extract("Teksty.txt").value()), packed + "\r\n");
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings[0].contains("1 obrazek"), qPrintable(warnings[0])); // fewer than 17
+    }
+
+    // A set made by hand with names the recognition game can never accept
+    // still plays: verify passes it with a warning naming the line.
+    void verifyWarnsAboutNamesThePupilCannotType_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("lower case") << QByteArray("10000000000 Lis - ssak") << "wiersz 1: Nazwa „Lis”";
+        QTest::newRow("trailing blanks") << QByteArray("10000000000 LEW  - ssak") << "wiersz 1: Nazwa „LEW ”";
+        QTest::newRow("control character") << QByteArray("10000000000 KOT\x01 - ssak") << "wiersz 1: Nazwa zawiera";
+    }
+    void verifyWarnsAboutNamesThePupilCannotType()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, warning);
+        PakWriter w;
+        QVERIFY(w.add("Teksty.txt", line + "\r\n").ok());
+        QVERIFY(w.add("Im1.jpg", encodeJpeg(halves(QSize(384, 256), Qt::red, Qt::blue), 90)).ok());
+        QTemporaryDir tmp;
+        QVERIFY(writeFile(tmp.filePath("a.dat"), w.build()));
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        QCOMPARE(pak::run({ "verify", tmp.filePath("a.dat") }, outStream, errStream), 0);
+        QVERIFY2(err.contains("Uwaga: Teksty.txt, " + warning), qPrintable(err));
+        QVERIFY(out.startsWith("OK "));
     }
 
     void verifyFindsDamagedSets_data()
@@ -227,6 +302,14 @@ private slots:
 
         QVERIFY(!pak::packRaw(tmp.filePath("x.dat"), { tmp.filePath("Szafer.txt"), tmp.filePath("Szafer.txt") }).isEmpty());
         QVERIFY(!QFile::exists(tmp.filePath("x.dat")));
+
+        // UTF-8 with one damaged byte is refused, not read as Windows-1250.
+        QVERIFY(writeFile(tmp.filePath("Darwin.txt"),
+                          QString::fromUtf8("Karol Darwin\nżółw słoniowy\n").toUtf8().replace("\xC5\x82o", "\xC5o")));
+        const QStringList problems = pak::packRaw(tmp.filePath("y.dat"), { tmp.filePath("Darwin.txt") });
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems[0].contains(QString::fromUtf8("Darwin.txt, wiersz 2, bajt 10 (0xC5, po „żółw s”)")), qPrintable(problems[0]));
+        QVERIFY(!QFile::exists(tmp.filePath("y.dat")));
     }
 
     void extractWritesMembersButNeverOutsideTheFolder()

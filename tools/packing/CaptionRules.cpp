@@ -37,8 +37,7 @@ QString controlMessage(const QString& what, QChar ch)
 void checkCodePage(const QString& what, const QString& text, QList<CaptionCheck>& checks)
 {
     if (auto encoded = encodeCp1250(text); !encoded)
-        checks.append(error(QStringLiteral("%1: %2; zestawy zapisuje się w kodzie Windows-1250, który tego znaku nie ma")
-                                .arg(what, encoded.error().message)));
+        checks.append(error(QStringLiteral("%1: %2").arg(what, encoded.error().message)));
 }
 
 } // namespace
@@ -103,8 +102,9 @@ QList<CaptionCheck> checkSet(int pictureCount)
     if (pictureCount <= 0)
         return { error(QStringLiteral("Zestaw nie ma żadnego obrazka.")) };
     if (pictureCount < kPicturesForTheDraw)
-        return { warning(QStringLiteral("Zestaw ma %1 obrazków; przy mniej niż %2 losowanie częściej trafia na ostatni.")
-                             .arg(pictureCount)
+        return { warning(QStringLiteral("Zestaw ma %1; przy mniej niż %2 losowanie częściej trafia na ostatni.")
+                             .arg(polishCount(pictureCount, QStringLiteral("obrazek"), QStringLiteral("obrazki"),
+                                              QStringLiteral("obrazków")))
                              .arg(kPicturesForTheDraw)) };
     return {};
 }
@@ -112,6 +112,41 @@ QList<CaptionCheck> checkSet(int pictureCount)
 QString captionLine(const QString& regionCode11, const QString& name, const QString& description)
 {
     return regionCode11 + u' ' + name + QStringLiteral(" - ") + description;
+}
+
+CheckedCaptions checkCaptionLines(const QStringList& lines, Names names, const QString& fileName)
+{
+    CheckedCaptions out;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString where = QStringLiteral("%1, wiersz %2: ").arg(fileName).arg(i + 1);
+        const QStringList format = checkCaptionLine(lines[i]);
+        for (const QString& p : format)
+            out.problems.append(where + p);
+        if (!format.isEmpty())
+            continue;
+        const CaptionLine c = splitCaptionLine(lines[i]);
+        const QString name = names == Names::Normalise ? normaliseName(c.name) : c.name;
+        for (const CaptionCheck& check : checkCaption(c.code, name, c.description)) {
+            const bool problem = names == Names::Normalise && check.level == CaptionCheck::Error;
+            (problem ? out.problems : out.warnings).append(where + check.message);
+        }
+        out.lines.append(names == Names::Normalise ? captionLine(c.code, name, c.description) : lines[i]);
+    }
+    if (!lines.isEmpty())
+        for (const CaptionCheck& check : checkSet(int(lines.size())))
+            out.warnings.append(check.message);
+    return out;
+}
+
+QString polishCount(int n, const QString& one, const QString& few, const QString& many)
+{
+    const int tens = qAbs(n) % 100;
+    const int ones = qAbs(n) % 10;
+    if (n == 1)
+        return QStringLiteral("1 ") + one;
+    if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
+        return QStringLiteral("%1 %2").arg(n).arg(few);
+    return QStringLiteral("%1 %2").arg(n).arg(many);
 }
 
 bool hasError(const QList<CaptionCheck>& checks)

@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace lumora::packing {
 
@@ -49,6 +50,25 @@ QList<CaptionCheck> checkSet(int pictureCount);
 // The caption file's line for a picture: the code, a blank, the name, " - "
 // and the description.
 QString captionLine(const QString& regionCode11, const QString& name, const QString& description);
+
+// The lines of a caption file checked one by one, each problem and warning
+// named by its line ("Teksty.txt, wiersz 3: ..."). Lines that the activities
+// can't split are problems. With Names::Normalise (packing a teacher's
+// folder) each name is trimmed and put in capitals and the rules' errors are
+// problems; with Names::AsWritten (checking a finished set, which still
+// plays) everything the rules find is a warning. `lines` of the result are
+// the lines as they go into the set.
+struct CheckedCaptions {
+    QStringList lines;
+    QStringList problems;
+    QStringList warnings;
+};
+enum class Names { Normalise, AsWritten };
+CheckedCaptions checkCaptionLines(const QStringList& lines, Names names, const QString& fileName);
+
+// A number with its noun in the Polish form the number takes:
+// polishCount(3, "obrazek", "obrazki", "obrazków") is "3 obrazki".
+QString polishCount(int n, const QString& one, const QString& few, const QString& many);
 
 // Whether the list holds an error (and not only warnings).
 bool hasError(const QList<CaptionCheck>& checks);

@@ -46,9 +46,9 @@ QList<PreparedPicture> prepareAll(const QList<PictureJob>& jobs)
 PictureBatch::PictureBatch(QObject* parent)
     : QObject(parent)
 {
-    connect(&m_watcher, &QFutureWatcher<void>::progressValueChanged, this,
+    connect(&m_watcher, &QFutureWatcher<int>::progressValueChanged, this,
             [this](int done) { emit progress(done, m_results ? int(m_results->size()) : 0); });
-    connect(&m_watcher, &QFutureWatcher<void>::finished, this, &PictureBatch::finished);
+    connect(&m_watcher, &QFutureWatcher<int>::finished, this, &PictureBatch::finished);
 }
 
 PictureBatch::~PictureBatch()
@@ -69,10 +69,12 @@ void PictureBatch::start(const QList<PictureJob>& jobs)
     QList<int> indices(jobs.size());
     for (int i = 0; i < jobs.size(); ++i)
         indices[i] = i;
-    // The workers keep their own references to the jobs and the results, so
-    // a new start() or the end of this object never pulls them away.
-    m_watcher.setFuture(QtConcurrent::map(std::move(indices), [jobs, results](int i) {
+    // The workers keep their own copies of the jobs and the results (mapped()
+    // also keeps the list of indices), so a new start() or the end of this
+    // object never pulls them away.
+    m_watcher.setFuture(QtConcurrent::mapped(std::move(indices), [jobs, results](int i) {
         (*results)[i] = preparePictureJob(jobs[i]);
+        return i;
     }));
 }
 
@@ -154,7 +156,11 @@ bool writeSetFile(const QString& path, const QStringList& captionLines, const QL
         return false;
     };
     if (captionLines.size() != pictureJpegs.size())
-        return fail(QStringLiteral("%1 podpisów, a %2 obrazków").arg(captionLines.size()).arg(pictureJpegs.size()));
+        return fail(QStringLiteral("%1, a %2")
+                        .arg(polishCount(int(captionLines.size()), QStringLiteral("podpis"), QStringLiteral("podpisy"),
+                                         QStringLiteral("podpisów")),
+                             polishCount(int(pictureJpegs.size()), QStringLiteral("obrazek"), QStringLiteral("obrazki"),
+                                         QStringLiteral("obrazków"))));
     PakWriter pak;
     if (Status s = buildArchive(pak, captionLines, pictureJpegs, extraFiles); !s)
         return fail(s.error().message);

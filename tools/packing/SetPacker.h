@@ -71,7 +71,7 @@ private:
     // Each job writes its own slot; the list is shared with the workers so
     // that results survive a cancel.
     std::shared_ptr<std::vector<PreparedPicture>> m_results;
-    QFutureWatcher<void> m_watcher;
+    QFutureWatcher<int> m_watcher; // the job's index, once done
     bool m_cancelled = false;
 };
 

@@ -6,7 +6,6 @@
 #include "CaptionRules.h"
 #include "PicturePrep.h"
 
-#include "data/CaptionLine.h"
 #include "data/Jpeg.h"
 #include "data/TextLines.h"
 #include "data/VfsPak.h"
@@ -19,26 +18,6 @@ namespace lumora::packing {
 namespace {
 
 const QString kTexts = QStringLiteral("Teksty.txt");
-
-// Format problems break the activities; what the caption rules find in a set
-// made by hand is reported as a warning, since the set still plays.
-void checkLines(const QStringList& lines, QStringList& problems, QStringList& warnings)
-{
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString where = QStringLiteral("%1, wiersz %2: ").arg(kTexts).arg(i + 1);
-        const QStringList format = checkCaptionLine(lines[i]);
-        for (const QString& p : format)
-            problems.append(where + p);
-        if (!format.isEmpty())
-            continue;
-        const CaptionLine c = splitCaptionLine(lines[i]);
-        for (const CaptionCheck& check : checkCaption(c.code, c.name, c.description))
-            warnings.append(where + check.message);
-    }
-    if (!lines.isEmpty())
-        for (const CaptionCheck& check : checkSet(int(lines.size())))
-            warnings.append(check.message);
-}
 
 void checkPicture(TVfsPAK& pak, int n, QStringList& problems)
 {
@@ -111,7 +90,9 @@ bool verifySetFile(const QString& path, QStringList* problemsOut, QStringList* w
     const QStringList lines = linesFromCp1250(*texts);
     if (lines.isEmpty())
         problems.append(QStringLiteral("%1: plik jest pusty").arg(kTexts));
-    checkLines(lines, problems, warnings);
+    const CheckedCaptions checked = checkCaptionLines(lines, Names::AsWritten, kTexts);
+    problems += checked.problems;
+    warnings += checked.warnings;
     for (int n = 1; n <= lines.size(); ++n)
         checkPicture(pak, n, problems);
 
@@ -123,7 +104,12 @@ bool verifySetFile(const QString& path, QStringList* problemsOut, QStringList* w
             problems.append(QStringLiteral("%1: nie ma wiersza nr %2 w %3").arg(name, m.captured(1), kTexts));
     }
     if (summary)
-        *summary = QStringLiteral("%1: %2 obrazków, %3 pozycji").arg(path).arg(lines.size()).arg(pak.Names().size());
+        *summary = QStringLiteral("%1: %2, %3")
+                       .arg(path,
+                            polishCount(int(lines.size()), QStringLiteral("obrazek"), QStringLiteral("obrazki"),
+                                        QStringLiteral("obrazków")),
+                            polishCount(int(pak.Names().size()), QStringLiteral("pozycja"), QStringLiteral("pozycje"),
+                                        QStringLiteral("pozycji")));
     return finish();
 }
 

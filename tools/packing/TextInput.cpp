@@ -76,12 +76,15 @@ Result<QString> readTeacherText(const QByteArray& bytes, const QString& fileName
             const qsizetype start = qMax(lineStart, crStart);
             const int line = int(bytes.left(start).count('\n') + bytes.left(start).count('\r')
                                  - bytes.left(start).count("\r\n")) + 1;
-            return Error { QStringLiteral("%1, wiersz %2, bajt %3 (0x%4): plik jest zapisany w UTF-8, ale ten bajt "
-                                          "nie pasuje do UTF-8; popraw go i zapisz plik ponownie w UTF-8")
+            // The text just before the damage helps to find it in an editor
+            // that counts characters, not bytes.
+            const QString before = QString::fromUtf8(bytes.mid(start, c.firstStray - start)).right(20);
+            return Error { QStringLiteral("%1, wiersz %2, bajt %3 (0x%4, po „%5”): plik jest zapisany w UTF-8, ale ten "
+                                          "bajt nie pasuje do UTF-8; popraw go i zapisz plik ponownie w UTF-8")
                                .arg(fileName)
                                .arg(line)
                                .arg(c.firstStray - start + 1)
-                               .arg(QString::number(uchar(bytes[c.firstStray]), 16).toUpper()) };
+                               .arg(QString::number(uchar(bytes[c.firstStray]), 16).toUpper(), before) };
         }
     }
     return decodeUtf8OrCp1250(bytes);

@@ -1,8 +1,11 @@
 #include "PakTool.h"
 
-#include "data/CaptionLine.h"
+#include "CaptionRules.h"
+#include "PicturePrep.h"
+#include "SetPacker.h"
+#include "TextInput.h"
+
 #include "data/Cp1250.h"
-#include "data/Jpeg.h"
 #include "data/PakWriter.h"
 #include "data/TextLines.h"
 #include "data/VfsPak.h"
@@ -10,9 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QMap>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -33,67 +34,24 @@ Result<QByteArray> readWhole(const QString& path)
 
 // A text written by a person, UTF-8 or Windows-1250, as Windows-1250 with
 // its line breaks kept; the error names the line of the first character the
-// code page cannot hold.
+// code page cannot hold, or of a damaged byte in a UTF-8 file.
 Result<QByteArray> textTo1250(const QByteArray& bytes, const QString& fileName)
 {
-    const QString text = decodeUtf8OrCp1250(bytes);
-    auto encoded = encodeCp1250(text);
+    auto text = packing::readTeacherText(bytes, fileName);
+    if (!text)
+        return text.error();
+    auto encoded = encodeCp1250(*text);
     if (encoded)
         return encoded;
-    const QStringList lines = splitTextLines(text);
+    const QStringList lines = splitTextLines(*text);
     for (int i = 0; i < lines.size(); ++i)
         if (auto line = encodeCp1250(lines[i]); !line)
             return Error { QStringLiteral("%1, wiersz %2: %3").arg(fileName).arg(i + 1).arg(line.error().message) };
     return Error { QStringLiteral("%1: %2").arg(fileName, encoded.error().message) };
 }
 
-bool isPng(const QByteArray& bytes)
-{
-    return bytes.startsWith("\x89PNG\r\n\x1a\n");
-}
-
-// A picture file of the folder as a picture, JPEG through our decoder,
-// PNG through Qt's reader; a JPEG that libjpeg had to patch up is refused.
-Result<QImage> readPicture(const QString& path)
-{
-    auto bytes = readWhole(path);
-    if (!bytes)
-        return bytes.error();
-    const QString name = QFileInfo(path).fileName();
-    if (looksLikeJpeg(*bytes)) {
-        JpegWarnings warnings;
-        auto image = decodeJpeg(*bytes, &warnings);
-        if (!image)
-            return Error { QStringLiteral("%1: %2").arg(name, image.error().message) };
-        if (warnings.count > 0)
-            return Error { QStringLiteral("%1: uszkodzony obraz JPEG (%2)").arg(name, warnings.last) };
-        return image;
-    }
-    if (isPng(*bytes)) {
-        QImage image = QImage::fromData(*bytes, "PNG");
-        if (image.isNull())
-            return Error { QStringLiteral("%1: uszkodzony obraz PNG").arg(name) };
-        return image;
-    }
-    return Error { QStringLiteral("%1: to nie jest obraz JPEG ani PNG").arg(name) };
-}
-
-// Scaled to cover the picture size and cut to it around the centre;
-// transparent parts of a PNG go onto white.
-QImage toSetPicture(const QImage& source)
-{
-    const QImage scaled = source.scaled(kPictureSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    QImage out(kPictureSize, QImage::Format_RGB888);
-    out.fill(Qt::white);
-    QPainter p(&out);
-    p.drawImage(QPoint(0, 0), scaled,
-                QRect((scaled.width() - kPictureSize.width()) / 2, (scaled.height() - kPictureSize.height()) / 2,
-                      kPictureSize.width(), kPictureSize.height()));
-    return out;
-}
-
-// Picture N of a folder: "ImN" or "N", then ".jpg", ".jpeg" or ".png".
-const QRegularExpression kPictureName(QStringLiteral("^(?:im)?0*([0-9]{1,6})\\.(?:jpe?g|png)$"),
+// Picture N of a folder: "ImN" or "N", then the extension of a photo.
+const QRegularExpression kPictureName(QStringLiteral("^(?:im)?0*([0-9]{1,6})\\.(?:jpe?g|png|webp|bmp|tiff?)$"),
                                       QRegularExpression::CaseInsensitiveOption);
 
 QString fileOf(const QString& folder, const QString& name)
@@ -102,15 +60,6 @@ QString fileOf(const QString& folder, const QString& name)
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return QDir(folder).filePath(entry);
     return {};
-}
-
-QStringList checkCaptions(const QStringList& lines)
-{
-    QStringList problems;
-    for (int i = 0; i < lines.size(); ++i)
-        for (const QString& p : checkCaptionLine(lines[i]))
-            problems.append(QStringLiteral("%1, wiersz %2: %3").arg(kTexts).arg(i + 1).arg(p));
-    return problems;
 }
 
 Status writeBytes(const QString& path, const QByteArray& bytes)
@@ -123,7 +72,7 @@ Status writeBytes(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-QStringList createSet(const QString& folder, const QString& setFile, QString* summary)
+QStringList createSet(const QString& folder, const QString& setFile, QString* summary, QStringList* warnings)
 {
     QDir dir(folder);
     if (!dir.exists())
@@ -136,23 +85,23 @@ QStringList createSet(const QString& folder, const QString& setFile, QString* su
         return { raw.error().message };
 
     QStringList problems;
+    QStringList notes;
     QByteArray body = *raw;
     if (const qsizetype zero = body.indexOf('\0'); zero >= 0) {
         problems.append(QStringLiteral("%1: zawiera bajt zerowy; program nie czyta tekstu dalej").arg(kTexts));
         body.truncate(zero);
     }
-    const QStringList lines = splitTextLines(decodeUtf8OrCp1250(body));
+    auto text = packing::readTeacherText(body, kTexts);
+    if (!text)
+        return problems << text.error().message;
+    const QStringList lines = splitTextLines(*text);
     if (lines.isEmpty())
         problems.append(QStringLiteral("%1: plik jest pusty").arg(kTexts));
-    problems += checkCaptions(lines);
-    QByteArray captions;
-    for (int i = 0; i < lines.size(); ++i) {
-        auto encoded = encodeCp1250(lines[i]);
-        if (!encoded)
-            problems.append(QStringLiteral("%1, wiersz %2: %3").arg(kTexts).arg(i + 1).arg(encoded.error().message));
-        else
-            captions += *encoded + "\r\n";
-    }
+    // Names go in trimmed and in capitals, as the recognition game compares them.
+    const packing::CheckedCaptions checked = packing::checkCaptionLines(lines, packing::Names::Normalise, kTexts);
+    problems += checked.problems;
+    notes += checked.warnings;
+    const QStringList& captions = checked.lines;
 
     // Sort the folder's files into pictures by number and the rest.
     QMap<int, QStringList> pictures;
@@ -170,109 +119,57 @@ QStringList createSet(const QString& folder, const QString& setFile, QString* su
         if (it.key() < 1 || it.key() > lines.size())
             problems.append(QStringLiteral("%1: nie ma wiersza nr %2 w %3").arg(it.value().join(", ")).arg(it.key()).arg(kTexts));
 
-    PakWriter pak;
-    (void)pak.add(kTexts, captions);
+    QList<packing::PictureJob> jobs;
     for (int n = 1; n <= lines.size(); ++n) {
         const QStringList files = pictures.value(n);
-        if (files.isEmpty()) {
+        if (files.isEmpty())
             problems.append(QStringLiteral("%1, wiersz %2: brak obrazka (Im%2.jpg, Im%2.png, %2.jpg ...)").arg(kTexts).arg(n));
-            continue;
-        }
-        if (files.size() > 1) {
+        else if (files.size() > 1)
             problems.append(QStringLiteral("%1, wiersz %2: kilka obrazków (%3)").arg(kTexts).arg(n).arg(files.join(", ")));
-            continue;
-        }
-        auto image = readPicture(dir.filePath(files.first()));
-        if (!image) {
-            problems.append(QStringLiteral("%1, wiersz %2: %3").arg(kTexts).arg(n).arg(image.error().message));
-            continue;
-        }
-        const QByteArray jpeg = encodeJpeg(toSetPicture(*image), 90);
-        if (jpeg.isEmpty())
-            problems.append(QStringLiteral("%1: nie udało się zapisać jako JPEG").arg(files.first()));
-        else if (Status s = pak.add(QStringLiteral("Im%1.jpg").arg(n), jpeg); !s)
-            problems.append(s.error().message);
+        else
+            jobs.append({ dir.filePath(files.first()), {}, {} });
     }
-    for (const QString& other : others) {
-        auto bytes = readWhole(dir.filePath(other));
-        if (!bytes) {
-            problems.append(bytes.error().message);
-            continue;
+    // Pictures are prepared only for a folder that is otherwise sound: the
+    // slow part is not worth doing for a set that won't be written.
+    QList<QByteArray> jpegs;
+    if (problems.isEmpty()) {
+        const QList<packing::PreparedPicture> prepared = packing::prepareAll(jobs);
+        for (int i = 0; i < prepared.size(); ++i) {
+            if (prepared[i].jpeg.isEmpty())
+                problems.append(QStringLiteral("%1, wiersz %2: %3").arg(kTexts).arg(i + 1).arg(prepared[i].error));
+            jpegs.append(prepared[i].jpeg);
         }
+    }
+    QList<QPair<QString, QByteArray>> extras;
+    for (const QString& other : others) {
         // Extra files (credits, notes) are for people, not for the program,
         // and may name authors in any script: they are packed unchanged.
-        if (Status s = pak.add(other, *bytes); !s)
-            problems.append(s.error().message);
+        if (auto bytes = readWhole(dir.filePath(other)); bytes)
+            extras.append({ other, *bytes });
+        else
+            problems.append(bytes.error().message);
     }
+    if (warnings)
+        *warnings = notes;
     if (!problems.isEmpty())
         return problems;
-    if (Status s = pak.writeTo(setFile); !s)
-        return { s.error().message };
+    QString error;
+    if (!packing::writeSetFile(setFile, captions, jpegs, extras, &error))
+        return { error };
     if (summary)
-        *summary = QStringLiteral("%1: %2 obrazków, %3 innych plików").arg(setFile).arg(lines.size()).arg(others.size());
+        *summary = QStringLiteral("%1: %2, %3")
+                       .arg(setFile,
+                            packing::polishCount(int(lines.size()), QStringLiteral("obrazek"), QStringLiteral("obrazki"),
+                                                 QStringLiteral("obrazków")),
+                            packing::polishCount(int(others.size()), QStringLiteral("inny plik"),
+                                                 QStringLiteral("inne pliki"), QStringLiteral("innych plików")));
     return {};
 }
 
-QStringList verifySet(const QString& setFile, QString* summary)
+QStringList verifySet(const QString& setFile, QString* summary, QStringList* warnings)
 {
-    TVfsPAK pak;
-    auto opened = pak.Open(setFile, fmOpenRead);
-    if (!opened)
-        return { opened.error().message };
-    if (!*opened)
-        return { QStringLiteral("%1: to nie jest archiwum (brak „PACK” na początku)").arg(setFile) };
-
     QStringList problems;
-    QSet<QString> seen;
-    for (int i = 0; i < pak.Names().size(); ++i) {
-        const QString name = pak.Names().at(i);
-        if (seen.contains(name.toLower()))
-            problems.append(QStringLiteral("%1: pozycja %2 (%3) powtarza nazwę; program jej nie odczyta")
-                                .arg(setFile).arg(i).arg(name));
-        seen.insert(name.toLower());
-        if (auto r = pak.ExtractAt(i); !r)
-            problems.append(r.error().message);
-    }
-
-    auto texts = pak.Extract(kTexts);
-    if (!texts)
-        return problems << QStringLiteral("%1: brak pliku %2").arg(setFile, kTexts);
-    const QStringList lines = linesFromCp1250(*texts);
-    if (lines.isEmpty())
-        problems.append(QStringLiteral("%1: plik jest pusty").arg(kTexts));
-    problems += checkCaptions(lines);
-
-    for (int n = 1; n <= lines.size(); ++n) {
-        const QString member = QStringLiteral("Im%1.jpg").arg(n);
-        auto bytes = pak.Extract(member);
-        if (!bytes) {
-            // A member that is there but can't be read was reported above.
-            if (!pak.Contains(member))
-                problems.append(QStringLiteral("%1, wiersz %2: brak obrazka %3").arg(kTexts).arg(n).arg(member));
-            continue;
-        }
-        JpegWarnings warnings;
-        auto image = decodeJpeg(*bytes, &warnings);
-        if (!image)
-            problems.append(QStringLiteral("%1: %2").arg(member, image.error().message));
-        else if (warnings.count > 0)
-            problems.append(QStringLiteral("%1: uszkodzony obraz JPEG (%2)").arg(member, warnings.last));
-        else if (image->size() != kPictureSize)
-            problems.append(QStringLiteral("%1: ma %2 × %3 pikseli zamiast %4 × %5")
-                                .arg(member)
-                                .arg(image->width())
-                                .arg(image->height())
-                                .arg(kPictureSize.width())
-                                .arg(kPictureSize.height()));
-    }
-    static const QRegularExpression member(QStringLiteral("^im([0-9]+)\\.jpg$"), QRegularExpression::CaseInsensitiveOption);
-    for (const QString& name : pak.Names()) {
-        const auto m = member.match(name);
-        if (m.hasMatch() && (m.captured(1).toInt() < 1 || m.captured(1).toInt() > lines.size()))
-            problems.append(QStringLiteral("%1: nie ma wiersza nr %2 w %3").arg(name, m.captured(1), kTexts));
-    }
-    if (summary)
-        *summary = QStringLiteral("%1: %2 obrazków, %3 pozycji").arg(setFile).arg(lines.size()).arg(pak.Names().size());
+    packing::verifySetFile(setFile, &problems, warnings, summary);
     return problems;
 }
 
@@ -364,14 +261,24 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
         return problems.isEmpty() ? 0 : 1;
     };
     QString summary;
+    // Warnings don't stop anything; they are shown before the outcome.
+    auto warn = [&](const QStringList& warnings) {
+        for (const QString& w : warnings)
+            err << QStringLiteral("Uwaga: ") << w << '\n';
+    };
+    QStringList warnings;
     if (command == QLatin1String("create") && args.size() == 3) {
-        QStringList problems = createSet(args[2], args[1], &summary);
+        QStringList problems = createSet(args[2], args[1], &summary, &warnings);
+        warn(warnings);
         if (!problems.isEmpty())
             problems.append(QStringLiteral("Nic nie zapisano."));
         return finish(problems, summary);
     }
-    if (command == QLatin1String("verify") && args.size() == 2)
-        return finish(verifySet(args[1], &summary), summary.isEmpty() ? summary : QStringLiteral("OK ") + summary);
+    if (command == QLatin1String("verify") && args.size() == 2) {
+        const QStringList problems = verifySet(args[1], &summary, &warnings);
+        warn(warnings);
+        return finish(problems, summary.isEmpty() ? summary : QStringLiteral("OK ") + summary);
+    }
     if (command == QLatin1String("list") && args.size() == 2) {
         TVfsPAK pak;
         auto opened = pak.Open(args[1], fmOpenRead);

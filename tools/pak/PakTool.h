@@ -19,16 +19,16 @@
 
 namespace lumora::pak {
 
-// The size every picture of a set is made to.
-constexpr QSize kPictureSize(384, 256);
-
 // Runs one command; gives the process exit code (0 success, 1 problems
 // found, 2 wrong use).
 int run(const QStringList& args, QTextStream& out, QTextStream& err);
 
 // The steps behind the commands; each gives the problems it found.
-QStringList createSet(const QString& folder, const QString& setFile, QString* summary = nullptr);
-QStringList verifySet(const QString& setFile, QString* summary = nullptr);
+// Warnings (names the recognition game can't accept, too few pictures ...)
+// go to `warnings`; they never stop a set from being written.
+QStringList createSet(const QString& folder, const QString& setFile, QString* summary = nullptr,
+                      QStringList* warnings = nullptr);
+QStringList verifySet(const QString& setFile, QString* summary = nullptr, QStringList* warnings = nullptr);
 QStringList packRaw(const QString& outFile, const QStringList& files);
 QStringList extractSet(const QString& setFile, const QString& dir);
 QStringList convertTextTo1250(const QString& inFile, const QString& outFile);
