@@ -6,6 +6,7 @@
 #   naturalists/*.txt, *.jpg         -> Varia/Mens.dat (texts in Windows-1250)
 #   Wstep.txt                        -> Wstep.txt in Windows-1250
 #   help/Lumora.html                 -> Lumora.html (and Lumora.chm with chmcmd)
+#   help/*.jpg                       -> beside Lumora.html (the help's pictures)
 # Any of these may be missing; what is there is made. The target is built
 # with ALL.
 function(lumora_pack_content target)
@@ -64,6 +65,15 @@ function(lumora_pack_content target)
       DEPENDS ${C_SOURCE}/help/Lumora.html
       VERBATIM)
     list(APPEND outputs ${C_DESTINATION}/Lumora.html)
+    file(GLOB help_pictures CONFIGURE_DEPENDS ${C_SOURCE}/help/*.jpg)
+    foreach(picture IN LISTS help_pictures)
+      get_filename_component(picture_name ${picture} NAME)
+      add_custom_command(OUTPUT ${C_DESTINATION}/${picture_name}
+        COMMAND ${CMAKE_COMMAND} -E copy ${picture} ${C_DESTINATION}/${picture_name}
+        DEPENDS ${picture}
+        VERBATIM)
+      list(APPEND outputs ${C_DESTINATION}/${picture_name})
+    endforeach()
 
     # The same help compiled for Windows' help viewer, where Free Pascal's
     # CHM compiler is installed (Debian's fp-utils); Linux opens the HTML.
@@ -72,11 +82,11 @@ function(lumora_pack_content target)
       set(chm_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_chm)
       file(MAKE_DIRECTORY ${chm_dir})
       add_custom_command(OUTPUT ${C_DESTINATION}/Lumora.chm
-        COMMAND ${CMAKE_COMMAND} -E copy ${C_SOURCE}/help/Lumora.html ${C_SOURCE}/help/Lumora.hhp ${chm_dir}
+        COMMAND ${CMAKE_COMMAND} -E copy ${C_SOURCE}/help/Lumora.html ${C_SOURCE}/help/Lumora.hhp ${help_pictures} ${chm_dir}
         COMMAND ${LUMORA_CHMCMD} Lumora.hhp
         COMMAND ${CMAKE_COMMAND} -E copy ${chm_dir}/Lumora.chm ${C_DESTINATION}/Lumora.chm
         WORKING_DIRECTORY ${chm_dir}
-        DEPENDS ${C_SOURCE}/help/Lumora.html ${C_SOURCE}/help/Lumora.hhp
+        DEPENDS ${C_SOURCE}/help/Lumora.html ${C_SOURCE}/help/Lumora.hhp ${help_pictures}
         COMMENT "Compiling the help into Lumora.chm"
         VERBATIM)
       list(APPEND outputs ${C_DESTINATION}/Lumora.chm)

@@ -50,6 +50,10 @@ if(TARGET lumora-zestawy)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME lumora-zestawy.png)
   endforeach()
+  # The help's picture of the editor, beside Lumora.html.
+  if(TARGET lumora_content)
+    install(FILES ${LUMORA_PROGRAM_DIR}/lumora-zestawy.jpg DESTINATION ${LUMORA_DATA_DIR})
+  endif()
 endif()
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/lumora DESTINATION ${CMAKE_INSTALL_BINDIR})
 

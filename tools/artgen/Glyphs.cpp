@@ -4,6 +4,7 @@
 #include "Paint.h"
 
 #include <QPainterPath>
+#include <functional>
 #include <QtMath>
 
 namespace artgen {
@@ -128,76 +129,79 @@ void photoCard(QPainter &p, const QRectF &r)
     p.restore();
 }
 
+// An icon of the given size: the badge, then `draw` in the 64 x 64 frame.
+QImage badgeIcon(int size, const std::function<void(QPainter &)> &draw)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    prepare(p);
+    p.scale(size / 64.0, size / 64.0);
+    iconBadge(p);
+    draw(p);
+    return img;
+}
+
 } // namespace
 
 QImage programIcon(int size)
 {
-    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    prepare(p);
-    p.scale(size / 64.0, size / 64.0);
-    iconBadge(p);
-    // A big leaf across the badge, light on dark.
-    p.save();
-    p.translate(32, 33);
-    p.rotate(-45);
-    QPainterPath leaf;
-    leaf.moveTo(-24, 0);
-    leaf.cubicTo(-12, -19, 12, -17, 24, 0);
-    leaf.cubicTo(12, 17, -12, 19, -24, 0);
-    QLinearGradient lg(0, -16, 0, 16);
-    lg.setColorAt(0, QColor(0xd8, 0xf5, 0xa8));
-    lg.setColorAt(1, QColor(0x8c, 0xd0, 0x5c));
-    p.setPen(QPen(QColor(0x1a, 0x50, 0x18), 1.4));
-    p.setBrush(lg);
-    p.drawPath(leaf);
-    p.setPen(QPen(QColor(0x2a, 0x6e, 0x24), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(-28, 0), QPointF(20, 0));
-    if (size >= 32) {
-        p.setPen(QPen(QColor(0x2a, 0x6e, 0x24), 1.4, Qt::SolidLine, Qt::RoundCap));
-        for (int i = -1; i <= 1; ++i) {
-            const qreal x = i * 9.0;
-            p.drawLine(QPointF(x - 3, 0), QPointF(x + 5, -9));
-            p.drawLine(QPointF(x - 3, 0), QPointF(x + 5, 9));
+    return badgeIcon(size, [size](QPainter &p) {
+        // A big leaf across the badge, light on dark.
+        p.save();
+        p.translate(32, 33);
+        p.rotate(-45);
+        QPainterPath leaf;
+        leaf.moveTo(-24, 0);
+        leaf.cubicTo(-12, -19, 12, -17, 24, 0);
+        leaf.cubicTo(12, 17, -12, 19, -24, 0);
+        QLinearGradient lg(0, -16, 0, 16);
+        lg.setColorAt(0, QColor(0xd8, 0xf5, 0xa8));
+        lg.setColorAt(1, QColor(0x8c, 0xd0, 0x5c));
+        p.setPen(QPen(QColor(0x1a, 0x50, 0x18), 1.4));
+        p.setBrush(lg);
+        p.drawPath(leaf);
+        p.setPen(QPen(QColor(0x2a, 0x6e, 0x24), 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(-28, 0), QPointF(20, 0));
+        if (size >= 32) {
+            p.setPen(QPen(QColor(0x2a, 0x6e, 0x24), 1.4, Qt::SolidLine, Qt::RoundCap));
+            for (int i = -1; i <= 1; ++i) {
+                const qreal x = i * 9.0;
+                p.drawLine(QPointF(x - 3, 0), QPointF(x + 5, -9));
+                p.drawLine(QPointF(x - 3, 0), QPointF(x + 5, 9));
+            }
         }
-    }
-    p.restore();
-    return img;
+        p.restore();
+    });
 }
 
 QImage editorIcon(int size)
 {
-    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    prepare(p);
-    p.scale(size / 64.0, size / 64.0);
-    iconBadge(p);
-    // Two 3:2 photo cards, one behind the other, like a set of pictures.
-    p.save();
-    p.translate(32, 30);
-    p.rotate(-8);
-    photoCard(p, QRectF(-22, -19, 36, 24));
-    p.restore();
-    p.save();
-    p.translate(34, 36);
-    p.rotate(6);
-    photoCard(p, QRectF(-16, -12, 36, 24));
-    p.restore();
-    // A small leaf in the corner ties it to the program's own icon.
-    p.save();
-    p.translate(15, 51);
-    p.rotate(-45);
-    QPainterPath leaf;
-    leaf.moveTo(-9, 0);
-    leaf.cubicTo(-4, -7, 4, -6, 9, 0);
-    leaf.cubicTo(4, 6, -4, 7, -9, 0);
-    p.setPen(QPen(QColor(0x1a, 0x50, 0x18), 1.0));
-    p.setBrush(QColor(0xb8, 0xe6, 0x84));
-    p.drawPath(leaf);
-    p.restore();
-    return img;
+    return badgeIcon(size, [](QPainter &p) {
+        // Two 3:2 photo cards, one behind the other, like a set of pictures.
+        p.save();
+        p.translate(32, 30);
+        p.rotate(-8);
+        photoCard(p, QRectF(-22, -19, 36, 24));
+        p.restore();
+        p.save();
+        p.translate(34, 36);
+        p.rotate(6);
+        photoCard(p, QRectF(-16, -12, 36, 24));
+        p.restore();
+        // A small leaf in the corner ties it to the program's own icon.
+        p.save();
+        p.translate(15, 51);
+        p.rotate(-45);
+        QPainterPath leaf;
+        leaf.moveTo(-9, 0);
+        leaf.cubicTo(-4, -7, 4, -6, 9, 0);
+        leaf.cubicTo(4, 6, -4, 7, -9, 0);
+        p.setPen(QPen(QColor(0x1a, 0x50, 0x18), 1.0));
+        p.setBrush(QColor(0xb8, 0xe6, 0x84));
+        p.drawPath(leaf);
+        p.restore();
+    });
 }
 
 } // namespace artgen

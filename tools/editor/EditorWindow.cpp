@@ -534,8 +534,11 @@ void EditorWindow::addPhotos()
 {
     if (m_busy)
         return;
-    const QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QStringList paths = QFileDialog::getOpenFileNames(this, QStringLiteral("Dodaj zdjęcia"), start, photoFileFilter());
+    if (m_photoFolder.isEmpty())
+        m_photoFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QStringList paths = QFileDialog::getOpenFileNames(this, QStringLiteral("Dodaj zdjęcia"), m_photoFolder, photoFileFilter());
+    if (!paths.isEmpty())
+        m_photoFolder = QFileInfo(paths.first()).absolutePath();
     if (!paths.isEmpty())
         addPhotoFiles(paths, currentRow() >= 0 ? currentRow() + 1 : -1);
 }

@@ -92,6 +92,8 @@ private:
     bool m_busy = false;
     bool m_closing = false;
     QString m_programData;
+    // The dialog for photos opens where the last photos came from.
+    QString m_photoFolder;
     QHash<QString, QAction*> m_actions;
 };
 

@@ -57,24 +57,25 @@ int PictureStrip::dropRow(QPointF pos) const
     return pos.y() > r.center().y() ? at.row() + 1 : at.row();
 }
 
+bool PictureStrip::acceptFiles(QDropEvent* e)
+{
+    if (!e->mimeData()->hasUrls() || e->source() == this)
+        return false;
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    return true;
+}
+
 void PictureStrip::dragEnterEvent(QDragEnterEvent* e)
 {
-    if (e->mimeData()->hasUrls() && e->source() != this) {
-        e->setDropAction(Qt::CopyAction);
-        e->accept();
-        return;
-    }
-    QListView::dragEnterEvent(e);
+    if (!acceptFiles(e))
+        QListView::dragEnterEvent(e);
 }
 
 void PictureStrip::dragMoveEvent(QDragMoveEvent* e)
 {
-    if (e->mimeData()->hasUrls() && e->source() != this) {
-        e->setDropAction(Qt::CopyAction);
-        e->accept();
-        return;
-    }
-    QListView::dragMoveEvent(e);
+    if (!acceptFiles(e))
+        QListView::dragMoveEvent(e);
 }
 
 void PictureStrip::dropEvent(QDropEvent* e)

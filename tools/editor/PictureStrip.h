@@ -27,6 +27,8 @@ protected:
 
 private:
     int dropRow(QPointF pos) const;
+    // Photos dragged in from outside are taken as a copy; false for others.
+    bool acceptFiles(QDropEvent* e);
 };
 
 } // namespace lumora::editor
