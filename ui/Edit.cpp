@@ -3,6 +3,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace lumora::ui {
 
 QChar upperCase(QChar c)
@@ -46,6 +48,14 @@ QString Edit::convert(const QString& typed)
     return out;
 }
 
+QString Edit::fitTypingLimit(const QString& typed) const
+{
+    if (m_typingLimit <= 0)
+        return typed;
+    const qsizetype kept = text().size() - selectedText().size();
+    return typed.left(std::max<qsizetype>(0, m_typingLimit - kept));
+}
+
 void Edit::keyPressEvent(QKeyEvent* e)
 {
     const QString typed = e->text();
@@ -60,7 +70,7 @@ void Edit::keyPressEvent(QKeyEvent* e)
         QLineEdit::keyPressEvent(e);
         return;
     }
-    const QString out = convert(typed);
+    const QString out = fitTypingLimit(convert(typed));
     if (out.isEmpty())
         return;
     // insert() honours maxLength.
@@ -73,7 +83,7 @@ void Edit::inputMethodEvent(QInputMethodEvent* e)
         QLineEdit::inputMethodEvent(e);
         return;
     }
-    const QString out = convert(e->commitString());
+    const QString out = fitTypingLimit(convert(e->commitString()));
     QInputMethodEvent changed(e->preeditString(), e->attributes());
     changed.setCommitString(out, e->replacementStart(), e->replacementLength());
     QLineEdit::inputMethodEvent(&changed);

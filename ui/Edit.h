@@ -1,6 +1,7 @@
 #pragma once
 
-// A one-line edit with a maximum length, optional upper-case conversion
+// A one-line edit with a maximum length, a limit on typing, optional
+// upper-case conversion
 // (Polish letters included: ą becomes Ą, ż becomes Ż) and a key filter that
 // may change or drop each typed character.
 
@@ -19,6 +20,10 @@ public:
     explicit Edit(QWidget* parent = nullptr);
 
     void setUpperCase(bool on) { m_upper = on; }
+    // At most this many characters can be typed into the box (0: no limit).
+    // Unlike setMaxLength it leaves longer text that the program puts in
+    // whole: a number box that takes two typed digits still shows 123.
+    void setTypingLimit(int characters) { m_typingLimit = characters; }
     // Return QChar() from the filter to drop the key.
     void setKeyFilter(std::function<QChar(QChar)> filter) { m_filter = std::move(filter); }
     void setHint(const QString& hint);
@@ -35,8 +40,12 @@ protected:
 
 private:
     QString convert(const QString& typed);
+    // The part of `typed` that fits the typing limit once it replaces the
+    // selection.
+    QString fitTypingLimit(const QString& typed) const;
 
     bool m_upper = false;
+    int m_typingLimit = 0;
     std::function<QChar(QChar)> m_filter;
 };
 
