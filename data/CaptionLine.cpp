@@ -1,6 +1,32 @@
 #include "data/CaptionLine.h"
 
+#include <utility>
+
 namespace lumora {
+
+namespace {
+
+const QString kNameEnd = QStringLiteral(" - ");
+
+// Where the name of a caption ends and where its description starts.
+std::pair<qsizetype, qsizetype> nameBounds(const QString& caption)
+{
+    if (const qsizetype sep = caption.indexOf(kNameEnd); sep >= 0)
+        return { sep, sep + kNameEnd.size() };
+    const qsizetype dash = caption.indexOf(u'-');
+    if (dash < 0)
+        return { caption.size(), caption.size() };
+    const qsizetype end = dash > 0 && caption.at(dash - 1) == u' ' ? dash - 1 : dash;
+    const qsizetype start = dash + 1 < caption.size() && caption.at(dash + 1) == u' ' ? dash + 2 : dash + 1;
+    return { end, start };
+}
+
+} // namespace
+
+QString captionName(const QString& caption)
+{
+    return caption.left(nameBounds(caption).first);
+}
 
 CaptionLine splitCaptionLine(const QString& line)
 {
@@ -8,13 +34,9 @@ CaptionLine splitCaptionLine(const QString& line)
     c.code = line.left(kCaptionCodeLength);
     c.separator = line.mid(kCaptionCodeLength, 1);
     c.caption = line.mid(kCaptionCodeLength + 1);
-    const qsizetype dash = c.caption.indexOf(u'-');
-    if (dash < 0) {
-        c.name = c.caption;
-        return c;
-    }
-    c.name = c.caption.left(qMax<qsizetype>(0, dash - 1));
-    c.description = c.caption.mid(dash + 2);
+    const auto [nameEnd, descriptionStart] = nameBounds(c.caption);
+    c.name = c.caption.left(nameEnd);
+    c.description = c.caption.mid(descriptionStart);
     return c;
 }
 
@@ -31,9 +53,8 @@ QStringList checkCaptionLine(const QString& line)
         problems.append(QStringLiteral("po kodzie brakuje znaku odstępu i podpisu"));
         return problems;
     }
-    const qsizetype dash = c.caption.indexOf(u'-');
-    if (dash < 0 || c.caption.mid(dash - 1, 3) != QLatin1String(" - ")) {
-        problems.append(QStringLiteral("podpis musi mieć postać „nazwa - opis” (pierwszy „-” otoczony spacjami)"));
+    if (!c.caption.contains(kNameEnd)) {
+        problems.append(QStringLiteral("podpis musi mieć postać „nazwa - opis” (nazwę od opisu oddziela „-” otoczony spacjami)"));
         return problems;
     }
     if (c.name.trimmed().isEmpty())

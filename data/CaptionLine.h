@@ -19,12 +19,18 @@ struct CaptionLine {
     QString code;        // characters 1 to 11
     QString separator;   // character 12
     QString caption;     // from character 13 on
-    QString name;        // caption before its first "-", less the character before it
-    QString description; // caption after the first " - "
+    QString name;        // see captionName
+    QString description; // the rest of the caption after the name and its " - "
 };
 
+// The name of a caption, the one rule of every activity that names a
+// picture: the text before the first " - ", so that a name may hold a hyphen
+// ("LIS-FENEK - ssak"). A caption without " - " ends its name at the first
+// "-" (a blank just before it dropped), and one without "-" is all name.
+QString captionName(const QString& caption);
+
 // Splits a line the way the activities read it. A line shorter than 12
-// characters has no caption; a caption without "-" is all name.
+// characters has no caption.
 CaptionLine splitCaptionLine(const QString& line);
 
 // What is wrong with a line for the program's readers: the code is not 11

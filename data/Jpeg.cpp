@@ -72,7 +72,24 @@ struct DecodeJob {
     Progress progress;
     QImage image;
     QString failure;
+    QSize atLeast;      // empty: decode at full size
+    QSize originalSize; // the picture's own size, as its header gives it
 };
+
+// Sets the decoder to the smallest scale M/8 (M from 1 to 8) whose output
+// still covers `atLeast`; full size when even that is smaller. The IDCT then
+// produces the smaller picture directly, which is several times faster and
+// takes a fraction of the memory of a full decode followed by a resize.
+void chooseScale(j_decompress_ptr cinfo, QSize atLeast)
+{
+    for (unsigned m = 1; m <= 8; ++m) {
+        cinfo->scale_num = m;
+        cinfo->scale_denom = 8;
+        jpeg_calc_output_dimensions(cinfo);
+        if (cinfo->output_width >= unsigned(atLeast.width()) && cinfo->output_height >= unsigned(atLeast.height()))
+            return;
+    }
+}
 
 bool runDecode(DecodeJob* job, const QByteArray* data)
 {
@@ -89,14 +106,26 @@ bool runDecode(DecodeJob* job, const QByteArray* data)
     jpeg_mem_src(&job->cinfo, reinterpret_cast<const unsigned char*>(data->constData()),
                  static_cast<unsigned long>(data->size()));
     jpeg_read_header(&job->cinfo, TRUE);
-    if (job->cinfo.image_width > unsigned(kMaxJpegSide) || job->cinfo.image_height > unsigned(kMaxJpegSide)) {
+    job->originalSize = QSize(int(job->cinfo.image_width), int(job->cinfo.image_height));
+    const int maxSide = job->atLeast.isEmpty() ? kMaxJpegSide : kMaxScaledJpegSourceSide;
+    if (job->cinfo.image_width > unsigned(maxSide) || job->cinfo.image_height > unsigned(maxSide)) {
         job->failure = QStringLiteral("obraz JPEG jest za duży (%1 × %2, najwyżej %3 × %3)")
                            .arg(job->cinfo.image_width)
                            .arg(job->cinfo.image_height)
-                           .arg(kMaxJpegSide);
+                           .arg(maxSide);
         return false;
     }
     job->cinfo.out_color_space = JCS_RGB;
+    if (!job->atLeast.isEmpty()) {
+        chooseScale(&job->cinfo, job->atLeast);
+        if (job->cinfo.output_width > unsigned(kMaxJpegSide) || job->cinfo.output_height > unsigned(kMaxJpegSide)) {
+            job->failure = QStringLiteral("obraz JPEG jest za duży (%1 × %2 po zmniejszeniu, najwyżej %3 × %3)")
+                               .arg(job->cinfo.output_width)
+                               .arg(job->cinfo.output_height)
+                               .arg(kMaxJpegSide);
+            return false;
+        }
+    }
     jpeg_start_decompress(&job->cinfo);
     if (job->cinfo.output_components != 3) {
         job->failure = QStringLiteral("nieobsługiwany układ kolorów JPEG");
@@ -150,11 +179,14 @@ bool looksLikeJpeg(const QByteArray& data)
     return data.size() >= 3 && uchar(data[0]) == 0xFF && uchar(data[1]) == 0xD8 && uchar(data[2]) == 0xFF;
 }
 
-Result<QImage> decodeJpeg(const QByteArray& data, JpegWarnings* warnings)
+namespace {
+
+Result<QImage> decode(const QByteArray& data, QSize atLeast, JpegWarnings* warnings, QSize* originalSize)
 {
     if (data.isEmpty())
         return Error { QStringLiteral("pusty plik JPEG") };
     DecodeJob job;
+    job.atLeast = atLeast;
     std::memset(&job.cinfo, 0, sizeof job.cinfo);
     std::memset(&job.progress, 0, sizeof job.progress);
     installErrorManager(job.err);
@@ -165,9 +197,24 @@ Result<QImage> decodeJpeg(const QByteArray& data, JpegWarnings* warnings)
         warnings->count = int(job.err.pub.num_warnings);
         warnings->last = QString::fromLocal8Bit(job.err.lastWarning);
     }
+    if (originalSize)
+        *originalSize = job.originalSize;
     if (!ok)
         return Error { QStringLiteral("uszkodzony obraz JPEG: %1").arg(job.failure) };
     return std::move(job.image);
+}
+
+} // namespace
+
+Result<QImage> decodeJpeg(const QByteArray& data, JpegWarnings* warnings)
+{
+    return decode(data, QSize(), warnings, nullptr);
+}
+
+Result<QImage> decodeJpegScaled(const QByteArray& data, QSize atLeast, JpegWarnings* warnings, QSize* originalSize)
+{
+    // A size of zero would pick the smallest scale; ask for at least a pixel.
+    return decode(data, atLeast.expandedTo(QSize(1, 1)), warnings, originalSize);
 }
 
 QByteArray encodeJpeg(const QImage& image, int quality)

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 
 namespace lumora {
 
@@ -28,6 +29,21 @@ struct JpegWarnings {
 // Decodes into QImage::Format_RGB888. When `warnings` is given it receives
 // libjpeg's warnings; the picture is still given when there were some.
 Result<QImage> decodeJpeg(const QByteArray& data, JpegWarnings* warnings = nullptr);
+
+// Pictures decoded scaled down may be larger at the source (camera photos
+// of 50 megapixels and more), as long as what comes out stays within
+// kMaxJpegSide. Decoder memory stays under the same cap as a full decode.
+constexpr int kMaxScaledJpegSourceSide = 4 * kMaxJpegSide;
+
+// Decodes scaled down in libjpeg-turbo's IDCT, at the smallest scale of
+// 1/8, 2/8 ... 8/8 whose output still covers `atLeast` in both directions
+// (full size when even that is smaller; never enlarged). The caller then
+// resizes or crops the result to the exact size it needs. `originalSize`
+// receives the picture's own size when the header could be read.
+//
+//   Result<QImage> small = decodeJpegScaled(bytes, QSize(384, 256));
+Result<QImage> decodeJpegScaled(const QByteArray& data, QSize atLeast, JpegWarnings* warnings = nullptr,
+                                QSize* originalSize = nullptr);
 
 // A baseline JPEG of the picture at the given quality (1 to 100, clamped);
 // empty when the picture is null or encoding fails.

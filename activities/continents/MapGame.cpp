@@ -1,5 +1,6 @@
 #include "activities/continents/MapGame.h"
 
+#include "data/CaptionLine.h"
 #include "data/SetMessages.h"
 
 #include <utility>
@@ -54,8 +55,7 @@ void MapGame::FormShow()
 }
 
 // A line shorter than the code and its separator records no region and is
-// shown whole; a caption without "-" is all name. Both only happen with
-// hand-made sets, and the turn still works.
+// shown whole. The name is read as in every other activity (captionName).
 MapGame::MapLine MapGame::SplitMapLine(const QString& line)
 {
     MapLine out;
@@ -66,8 +66,7 @@ MapGame::MapLine MapGame::SplitMapLine(const QString& line)
     }
     out.RegionCode = line.left(CodeLength);
     const QString caption = line.mid(CaptionStart);
-    const int h = caption.indexOf(QLatin1Char('-')) + 1;
-    out.name = h == 0 ? caption.trimmed() : caption.left(std::max(0, h - 2));
+    out.name = captionName(caption);
     out.text = caption.left(MaxDescription);
     return out;
 }

@@ -1,5 +1,6 @@
 #include "activities/puzzle/PictureChoice.h"
 
+#include "data/CaptionLine.h"
 #include "data/Random.h"
 
 namespace lumora {
@@ -43,11 +44,7 @@ QString PictureName(const QStringList& SetTexts, int N)
     const QString& line = SetTexts.at(N - 1);
     if (line.size() <= CaptionStart)
         return line;
-    const QString caption = line.mid(CaptionStart);
-    const qsizetype dash = caption.indexOf(QStringLiteral(" - "));
-    if (dash < 0)
-        return caption;
-    return caption.left(dash);
+    return captionName(line.mid(CaptionStart));
 }
 
 QChar numberBoxKeyFilter(QChar typed)

@@ -32,9 +32,8 @@ int pictureNumberForDraw(int r, int TextCount);
 int RandomPictureNumber(Random& random, int TextCount);
 
 // The name field of caption line N (counted from 1): the caption starts after
-// the 12th character, and the name is its text before the first " - ". A
-// caption without " - " is all name; a line of 12 characters or fewer is all
-// name too. An N outside the list gives an empty name.
+// the 12th character, and its name is what captionName gives, the same in
+// every activity. A line of 12 characters or fewer is all name. An N outside the list gives an empty name.
 QString PictureName(const QStringList& SetTexts, int N);
 
 // The key filter of a number box: digits and the codes 7 and 8 (backspace)

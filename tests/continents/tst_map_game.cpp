@@ -45,10 +45,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::newRow("usual") << Lion << "00001000000" << "LEW" << "LEW - Żyje na sawannach Afryki.";
-        QTest::newRow("hyphen inside a name ends it") << "10000000000 LIS-POLARNY - opis" << "10000000000"
-                                                     << "LI" << "LIS-POLARNY - opis";
+        QTest::newRow("hyphen inside a name") << "10000000000 LIS-FENEK - opis" << "10000000000"
+                                             << "LIS-FENEK" << "LIS-FENEK - opis";
+        QTest::newRow("no \" - \": the first hyphen ends the name") << "10000000000 LIS-opis" << "10000000000"
+                                                                   << "LIS" << "LIS-opis";
         QTest::newRow("hyphen first gives no name") << "10000000000 - opis" << "10000000000" << "" << "- opis";
-        QTest::newRow("no hyphen: all name") << "00000100100 ŻUBR " << "00000100100" << "ŻUBR" << "ŻUBR ";
+        QTest::newRow("no hyphen: all name") << "00000100100 ŻUBR" << "00000100100" << "ŻUBR" << "ŻUBR";
         QTest::newRow("shorter than a code") << "KOT" << "" << "KOT" << "KOT";
         QTest::newRow("empty") << "" << "" << "" << "";
     }

@@ -118,6 +118,70 @@ private slots:
         QVERIFY(!warnings.last.isEmpty());
     }
 
+    // The scaled decode picks the smallest eighth that still covers the
+    // asked size, and never enlarges.
+    void scaledDecodePicksTheSmallestCoveringScale_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("atLeast");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("camera photo to a set picture") << QSize(4000, 3000) << QSize(384, 256) << QSize(500, 375);
+        QTest::newRow("one eighth just too small") << QSize(1000, 600) << QSize(384, 256) << QSize(500, 300);
+        QTest::newRow("height decides") << QSize(3072, 1000) << QSize(384, 256) << QSize(1152, 375);
+        QTest::newRow("exact fit at a quarter") << QSize(1536, 1024) << QSize(384, 256) << QSize(384, 256);
+        QTest::newRow("odd size rounds up") << QSize(1001, 667) << QSize(100, 60) << QSize(126, 84);
+        QTest::newRow("smaller than asked stays as it is") << QSize(300, 200) << QSize(384, 256) << QSize(300, 200);
+        QTest::newRow("no size asked") << QSize(800, 400) << QSize() << QSize(100, 50);
+    }
+    void scaledDecodePicksTheSmallestCoveringScale()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QSize, atLeast);
+        QFETCH(QSize, decoded);
+        const QByteArray jpeg = sampleJpeg(source, Qt::red, Qt::blue);
+        JpegWarnings warnings;
+        QSize original;
+        auto image = decodeJpegScaled(jpeg, atLeast, &warnings, &original);
+        QVERIFY2(image.ok(), image.ok() ? "" : qPrintable(image.error().message));
+        QCOMPARE(image->size(), decoded);
+        QCOMPARE(image->format(), QImage::Format_RGB888);
+        QCOMPARE(original, source);
+        QCOMPARE(warnings.count, 0);
+        // Still the same picture, not a corner of it.
+        QVERIFY(closeTo(image->pixelColor(decoded.width() / 8, decoded.height() / 2), Qt::red));
+        QVERIFY(closeTo(image->pixelColor(decoded.width() * 7 / 8, decoded.height() / 2), Qt::blue));
+    }
+
+    // Camera photos larger than a full decode accepts are decoded scaled;
+    // a source too large even for that, or one whose scaled picture would
+    // still pass the side limit, is refused before pixel memory is taken.
+    void scaledDecodeLimits_data()
+    {
+        const QByteArray good = sampleJpeg(QSize(64, 48), Qt::green);
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("atLeast");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("12000 wide photo") << withSize(good, 12000, 9000) << QSize(384, 256) << QSize(1500, 1125);
+        QTest::newRow("beyond the source limit") << withSize(good, 40000, 300) << QSize(384, 256) << QSize();
+        QTest::newRow("scaled still too large") << withSize(good, 20000, 20000) << QSize(16000, 16000) << QSize();
+        QTest::newRow("broken") << good.left(40) << QSize(384, 256) << QSize();
+    }
+    void scaledDecodeLimits()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, atLeast);
+        QFETCH(QSize, decoded);
+        auto image = decodeJpegScaled(bytes, atLeast);
+        if (decoded.isEmpty()) {
+            QVERIFY(!image.ok());
+            QVERIFY(!image.error().message.isEmpty());
+        } else {
+            QVERIFY2(image.ok(), image.ok() ? "" : qPrintable(image.error().message));
+            QCOMPARE(image->size(), decoded);
+            QVERIFY(!decodeJpeg(bytes).ok()); // too large for a full decode
+        }
+    }
+
     void encoderWritesBaselineJpeg()
     {
         const QImage picture = twoColourImage(QSize(100, 60), Qt::yellow, Qt::darkGreen);

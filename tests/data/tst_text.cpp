@@ -107,6 +107,10 @@ private slots:
                                << QString::fromUtf8("Żubr") << QString::fromUtf8("największy ssak Europy");
         QTest::newRow("dash in description") << "00000000001|Lis - rudy - sprytny" << "00000000001" << "Lis"
                                              << "rudy - sprytny";
+        QTest::newRow("hyphen inside the name") << "00000000001 LIS-FENEK - lis pustynny" << "00000000001"
+                                                << "LIS-FENEK" << "lis pustynny";
+        QTest::newRow("no \" - \": first hyphen ends the name") << "00000000001 LIS -rudy" << "00000000001" << "LIS"
+                                                                << "rudy";
         QTest::newRow("no dash: all name") << "00000000001 Lis" << "00000000001" << "Lis" << "";
         QTest::newRow("short line") << "0101" << "0101" << "" << "";
     }
@@ -134,6 +138,7 @@ private slots:
         QTest::newRow("no name") << "11000000000  - jeleniowaty" << "nazwy";
         QTest::newRow("no description") << "11000000000 Los - " << "opisu";
         QTest::newRow("no dash") << "11000000000 Los" << "nazwa - opis";
+        QTest::newRow("hyphen inside the name") << "11000000000 LIS-FENEK - lis pustynny" << "";
     }
     void checksCaptionLines()
     {

@@ -81,7 +81,8 @@ private slots:
         QTest::newRow("hyphen inside the name") << code + u" KOZA-ŚRUBOROGA - opis"_s << u"KOZA-ŚRUBOROGA"_s;
         QTest::newRow("description with hyphens") << code + u" SOWA - ptak - drapieżny"_s << u"SOWA"_s;
         QTest::newRow("no separator") << code + u" JEŻ"_s << u"JEŻ"_s;
-        QTest::newRow("hyphen without spaces") << code + u" JEŻ-opis"_s << u"JEŻ-opis"_s;
+        QTest::newRow("no \" - \": the first hyphen ends the name") << code + u" JEŻ-opis"_s << u"JEŻ"_s;
+        QTest::newRow("no \" - \": blank before the hyphen dropped") << code + u" JEŻ -opis"_s << u"JEŻ"_s;
         QTest::newRow("line of 12 characters") << code + u" "_s << code + u" "_s;
         QTest::newRow("shorter than 12") << u"KRET"_s << u"KRET"_s;
         QTest::newRow("empty line") << QString() << QString();

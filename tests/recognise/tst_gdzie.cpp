@@ -239,6 +239,33 @@ private slots:
         QCOMPARE(rig.sounds(), QList<Sound> { right ? Sound::Plum : Sound::Plim });
     }
 
+    // The name the pupil must type is read as in the continents game: " - "
+    // ends it, so a hyphen may be part of it; without " - " the first "-"
+    // ends it.
+    void nameWithAHyphen_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("wrong");
+        QTest::newRow("hyphen inside the name") << u"LIS-FENEK - lis pustynny"_s << u"LIS-FENEK"_s << u"LIS"_s;
+        QTest::newRow("no \" - \" in the caption") << u"LIS-pustynny"_s << u"LIS"_s << u"LIS-PUSTYNNY"_s;
+    }
+    void nameWithAHyphen()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, right);
+        QFETCH(QString, wrong);
+        Rig rig;
+        rig.set.texts[6] = QString(11, u'0') + u' ' + caption;
+        rig.game.NrButClick(u"7"_s);
+        QCOMPARE(rig.game.AnimalName(), right);
+        rig.game.CheckAnswer(wrong);
+        QVERIFY(!rig.game.AnimalOver());
+        rig.game.CheckAnswer(right);
+        QVERIFY(rig.game.AnimalOver());
+        QCOMPARE(rig.sounds(), (QList<Sound> { Sound::Plim, Sound::Plum }));
+    }
+
     void wrongAnswersOfOtherKinds()
     {
         Rig rig;

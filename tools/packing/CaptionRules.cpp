@@ -1,0 +1,125 @@
+#include "CaptionRules.h"
+
+#include "data/CaptionLine.h"
+#include "data/Cp1250.h"
+
+namespace lumora::packing {
+
+namespace {
+
+CaptionCheck error(const QString& message)
+{
+    return { CaptionCheck::Error, message };
+}
+
+CaptionCheck warning(const QString& message)
+{
+    return { CaptionCheck::Warning, message };
+}
+
+// The first control character of the text (tabs and line breaks included:
+// a caption is one line), or a null QChar.
+QChar firstControl(const QString& text)
+{
+    for (const QChar ch : text)
+        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format)
+            return ch;
+    return {};
+}
+
+QString controlMessage(const QString& what, QChar ch)
+{
+    return QStringLiteral("%1 zawiera niewidoczny znak sterujący (U+%2); usuń go")
+        .arg(what)
+        .arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+}
+
+void checkCodePage(const QString& what, const QString& text, QList<CaptionCheck>& checks)
+{
+    if (auto encoded = encodeCp1250(text); !encoded)
+        checks.append(error(QStringLiteral("%1: %2; zestawy zapisuje się w kodzie Windows-1250, który tego znaku nie ma")
+                                .arg(what, encoded.error().message)));
+}
+
+} // namespace
+
+QString normaliseName(const QString& typed)
+{
+    return typed.trimmed().toUpper();
+}
+
+QList<CaptionCheck> checkCaption(const QString& regionCode11, const QString& name, const QString& description)
+{
+    QList<CaptionCheck> checks;
+    const QString nameWord = QStringLiteral("Nazwa");
+    const QString descriptionWord = QStringLiteral("Opis");
+
+    bool codeOk = regionCode11.size() == kCaptionCodeLength;
+    for (const QChar ch : regionCode11)
+        codeOk = codeOk && (ch == u'0' || ch == u'1');
+    if (!codeOk)
+        checks.append(error(QStringLiteral("Kod regionów musi mieć 11 znaków „0” lub „1”.")));
+
+    if (name.trimmed().isEmpty()) {
+        checks.append(error(QStringLiteral("Brak nazwy zwierzęcia.")));
+    } else if (const QChar ch = firstControl(name); !ch.isNull()) {
+        checks.append(error(controlMessage(nameWord, ch)));
+    } else if (captionName(name + QStringLiteral(" - x")) != name) {
+        // The activities take the name up to the first " - ": one that holds
+        // it, or ends in " -", would be cut there.
+        checks.append(error(QStringLiteral("Nazwa nie może zawierać „ - ” (myślnika otoczonego spacjami) "
+                                           "ani kończyć się myślnikiem: gry uznałyby za nazwę tylko jej początek.")));
+    } else if (normaliseName(name) != name) {
+        checks.append(warning(QStringLiteral("Nazwa „%1” nie jest zapisana wielkimi literami bez odstępów na końcach: "
+                                             "w „Rozpoznaj to zwierzę” uczeń wpisuje „%2” i nie zostanie uznany.")
+                                  .arg(name, normaliseName(name))));
+    }
+    if (name.trimmed().size() > kLongestShownName)
+        checks.append(warning(QStringLiteral("Nazwa ma %1 znaków; dłuższa niż %2 może się nie zmieścić nad obrazkiem.")
+                                  .arg(name.trimmed().size())
+                                  .arg(kLongestShownName)));
+    checkCodePage(nameWord, name, checks);
+
+    if (description.trimmed().isEmpty())
+        checks.append(error(QStringLiteral("Brak opisu; „Zwierzęta na kontynentach” pokazuje go po błędnej odpowiedzi.")));
+    else if (const QChar ch = firstControl(description); !ch.isNull())
+        checks.append(error(controlMessage(descriptionWord, ch)));
+    checkCodePage(descriptionWord, description, checks);
+    const qsizetype captionLength = name.size() + 3 + description.size();
+    if (captionLength > kShownCaptionLength)
+        checks.append(warning(QStringLiteral("Opis jest za długi: „Zwierzęta na kontynentach” pokaże tylko pierwsze %1 "
+                                             "znaków nazwy i opisu razem (jest %2).")
+                                  .arg(kShownCaptionLength)
+                                  .arg(captionLength)));
+
+    if (codeOk && !regionCode11.contains(u'1'))
+        checks.append(warning(QStringLiteral("Nie zaznaczono żadnego regionu: w „Zwierzęta na kontynentach” "
+                                             "dobra odpowiedź to brak zaznaczeń.")));
+    return checks;
+}
+
+QList<CaptionCheck> checkSet(int pictureCount)
+{
+    if (pictureCount <= 0)
+        return { error(QStringLiteral("Zestaw nie ma żadnego obrazka.")) };
+    if (pictureCount < kPicturesForTheDraw)
+        return { warning(QStringLiteral("Zestaw ma %1 obrazków; przy mniej niż %2 losowanie częściej trafia na ostatni.")
+                             .arg(pictureCount)
+                             .arg(kPicturesForTheDraw)) };
+    return {};
+}
+
+QString captionLine(const QString& regionCode11, const QString& name, const QString& description)
+{
+    return regionCode11 + u' ' + name + QStringLiteral(" - ") + description;
+}
+
+bool hasError(const QList<CaptionCheck>& checks)
+{
+    for (const CaptionCheck& c : checks)
+        if (c.level == CaptionCheck::Error)
+            return true;
+    return false;
+}
+
+} // namespace lumora::packing

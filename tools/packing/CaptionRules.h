@@ -1,0 +1,56 @@
+#pragma once
+
+// What makes a caption line one that every activity reads as meant: a name
+// the recognition game can accept (capitals, no blanks at its ends, no
+// control characters, nothing that would end it early), text that a
+// Windows-1250 caption file can hold, and a description the continents game
+// shows whole. The set editor shows these checks while the teacher types;
+// lumora-pak applies them when it packs and when it verifies.
+//
+//   const QString name = normaliseName(typed);          // "żubr " -> "ŻUBR"
+//   for (const CaptionCheck& c : checkCaption(code, name, description)) ...
+//   QString line = captionLine(code, name, description); // "00000100100 ŻUBR - ..."
+
+#include <QList>
+#include <QString>
+
+namespace lumora::packing {
+
+// The continents game shows this much of a caption (name, " - " and
+// description together) and no more.
+constexpr int kShownCaptionLength = 300;
+
+// Longer names no longer fit the caption strips above the pictures.
+constexpr int kLongestShownName = 24;
+
+// A set with fewer pictures than this repeats pictures in the random draw.
+constexpr int kPicturesForTheDraw = 17;
+
+// The name as the recognition game expects it: blanks at both ends removed
+// and every letter in capitals, Polish letters included. Meant for a finished
+// name, not for each keystroke: it would drop the blank between two words
+// while the second is still to be typed.
+QString normaliseName(const QString& typed);
+
+struct CaptionCheck {
+    enum Level { Error, Warning };
+    Level level = Error;
+    QString message; // Polish, for the teacher
+};
+
+// Everything wrong with one picture's caption: errors stop a set from being
+// saved, warnings are shown and allowed. `regionCode11` is the eleven "0"/"1"
+// region marks of the continents game.
+QList<CaptionCheck> checkCaption(const QString& regionCode11, const QString& name, const QString& description);
+
+// Checks of a whole set that no single caption shows.
+QList<CaptionCheck> checkSet(int pictureCount);
+
+// The caption file's line for a picture: the code, a blank, the name, " - "
+// and the description.
+QString captionLine(const QString& regionCode11, const QString& name, const QString& description);
+
+// Whether the list holds an error (and not only warnings).
+bool hasError(const QList<CaptionCheck>& checks);
+
+} // namespace lumora::packing

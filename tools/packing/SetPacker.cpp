@@ -1,0 +1,191 @@
+#include "SetPacker.h"
+
+#include "CaptionRules.h"
+#include "PicturePrep.h"
+
+#include "data/Cp1250.h"
+#include "data/PakWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QtConcurrent>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace lumora::packing {
+
+PreparedPicture preparePictureJob(const PictureJob& job)
+{
+    const QString label = job.path.isEmpty() ? QString() : QFileInfo(job.path).fileName() + QStringLiteral(": ");
+    QByteArray bytes = job.bytes;
+    if (bytes.isEmpty() && !job.path.isEmpty()) {
+        QFile f(job.path);
+        if (!f.open(QIODevice::ReadOnly))
+            return { {}, label + QStringLiteral("nie można odczytać (%1)").arg(f.errorString()) };
+        bytes = f.readAll();
+    }
+    const QRect crop = job.crop.isEmpty() ? defaultCrop(orientedSize(bytes)) : job.crop;
+    QString error;
+    QByteArray jpeg = preparePicture(bytes, crop, &error);
+    if (jpeg.isEmpty())
+        return { {}, label + error };
+    return { jpeg, {} };
+}
+
+QList<PreparedPicture> prepareAll(const QList<PictureJob>& jobs)
+{
+    return QtConcurrent::blockingMapped(jobs, preparePictureJob);
+}
+
+PictureBatch::PictureBatch(QObject* parent)
+    : QObject(parent)
+{
+    connect(&m_watcher, &QFutureWatcher<void>::progressValueChanged, this,
+            [this](int done) { emit progress(done, m_results ? int(m_results->size()) : 0); });
+    connect(&m_watcher, &QFutureWatcher<void>::finished, this, &PictureBatch::finished);
+}
+
+PictureBatch::~PictureBatch()
+{
+    m_watcher.cancel();
+    m_watcher.waitForFinished();
+}
+
+void PictureBatch::start(const QList<PictureJob>& jobs)
+{
+    if (isRunning()) {
+        m_watcher.cancel();
+        m_watcher.waitForFinished();
+    }
+    m_cancelled = false;
+    auto results = std::make_shared<std::vector<PreparedPicture>>(jobs.size());
+    m_results = results;
+    QList<int> indices(jobs.size());
+    for (int i = 0; i < jobs.size(); ++i)
+        indices[i] = i;
+    // The workers keep their own references to the jobs and the results, so
+    // a new start() or the end of this object never pulls them away.
+    m_watcher.setFuture(QtConcurrent::map(std::move(indices), [jobs, results](int i) {
+        (*results)[i] = preparePictureJob(jobs[i]);
+    }));
+}
+
+void PictureBatch::cancel()
+{
+    if (!isRunning())
+        return;
+    m_cancelled = true;
+    m_watcher.cancel();
+}
+
+bool PictureBatch::isRunning() const
+{
+    return m_watcher.isRunning();
+}
+
+bool PictureBatch::wasCancelled() const
+{
+    return m_cancelled;
+}
+
+QList<PreparedPicture> PictureBatch::results() const
+{
+    QList<PreparedPicture> out;
+    if (!m_results)
+        return out;
+    for (const PreparedPicture& p : *m_results)
+        out.append(p.jpeg.isEmpty() && p.error.isEmpty() ? PreparedPicture { {}, QStringLiteral("anulowano") } : p);
+    return out;
+}
+
+namespace {
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The directory entry of a renamed file reaches the disk only when the
+// directory itself is flushed.
+void syncDirectory(const QString& dir)
+{
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+Status buildArchive(PakWriter& pak, const QStringList& captionLines, const QList<QByteArray>& pictureJpegs,
+                    const QList<QPair<QString, QByteArray>>& extraFiles)
+{
+    QByteArray captions;
+    for (int i = 0; i < captionLines.size(); ++i) {
+        auto encoded = encodeCp1250(captionLines[i]);
+        if (!encoded)
+            return Error { QStringLiteral("Teksty.txt, wiersz %1: %2").arg(i + 1).arg(encoded.error().message) };
+        captions += *encoded + "\r\n";
+    }
+    if (Status s = pak.add(QStringLiteral("Teksty.txt"), captions); !s)
+        return s;
+    for (int i = 0; i < pictureJpegs.size(); ++i)
+        if (Status s = pak.add(QStringLiteral("Im%1.jpg").arg(i + 1), pictureJpegs[i]); !s)
+            return s;
+    for (const auto& [name, bytes] : extraFiles)
+        if (Status s = pak.add(name, bytes); !s)
+            return s;
+    return success();
+}
+
+} // namespace
+
+bool writeSetFile(const QString& path, const QStringList& captionLines, const QList<QByteArray>& pictureJpegs,
+                  const QList<QPair<QString, QByteArray>>& extraFiles, QString* error)
+{
+    auto fail = [&](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (captionLines.size() != pictureJpegs.size())
+        return fail(QStringLiteral("%1 podpisów, a %2 obrazków").arg(captionLines.size()).arg(pictureJpegs.size()));
+    PakWriter pak;
+    if (Status s = buildArchive(pak, captionLines, pictureJpegs, extraFiles); !s)
+        return fail(s.error().message);
+    const QByteArray bytes = pak.build();
+
+    const QFileInfo target(path);
+    const QString dir = target.absolutePath();
+    // The name ends in ".tmp", so that a file left by a crash is never
+    // listed as a set (sets are the names ending in "dat").
+    QTemporaryFile temp(QDir(dir).filePath(QStringLiteral(".%1.XXXXXX.tmp").arg(target.fileName())));
+    if (!temp.open())
+        return fail(QStringLiteral("%1: nie można utworzyć pliku tymczasowego (%2)").arg(dir, temp.errorString()));
+    if (temp.write(bytes) != bytes.size() || !temp.flush())
+        return fail(QStringLiteral("%1: nie można zapisać (%2)").arg(path, temp.errorString()));
+    if (::fsync(temp.handle()) != 0)
+        return fail(QStringLiteral("%1: nie można zapisać na dysk (%2)").arg(path, systemError()));
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    if (target.exists())
+        permissions = target.permissions();
+    temp.setPermissions(permissions);
+    temp.close();
+
+    QStringList problems;
+    if (!verifySetFile(temp.fileName(), &problems))
+        return fail(QStringLiteral("%1: zapisany zestaw nie przeszedł sprawdzenia: %2").arg(path, problems.join(QStringLiteral("; "))));
+
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+        return fail(QStringLiteral("%1: nie można zapisać (%2)").arg(path, systemError()));
+    temp.setAutoRemove(false);
+    syncDirectory(dir);
+    return true;
+}
+
+} // namespace lumora::packing

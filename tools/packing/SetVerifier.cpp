@@ -1,0 +1,130 @@
+// verifySetFile: the checks of `lumora-pak verify`, also run on every set the
+// editor writes before it replaces the old file.
+
+#include "SetPacker.h"
+
+#include "CaptionRules.h"
+#include "PicturePrep.h"
+
+#include "data/CaptionLine.h"
+#include "data/Jpeg.h"
+#include "data/TextLines.h"
+#include "data/VfsPak.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace lumora::packing {
+
+namespace {
+
+const QString kTexts = QStringLiteral("Teksty.txt");
+
+// Format problems break the activities; what the caption rules find in a set
+// made by hand is reported as a warning, since the set still plays.
+void checkLines(const QStringList& lines, QStringList& problems, QStringList& warnings)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString where = QStringLiteral("%1, wiersz %2: ").arg(kTexts).arg(i + 1);
+        const QStringList format = checkCaptionLine(lines[i]);
+        for (const QString& p : format)
+            problems.append(where + p);
+        if (!format.isEmpty())
+            continue;
+        const CaptionLine c = splitCaptionLine(lines[i]);
+        for (const CaptionCheck& check : checkCaption(c.code, c.name, c.description))
+            warnings.append(where + check.message);
+    }
+    if (!lines.isEmpty())
+        for (const CaptionCheck& check : checkSet(int(lines.size())))
+            warnings.append(check.message);
+}
+
+void checkPicture(TVfsPAK& pak, int n, QStringList& problems)
+{
+    const QString member = QStringLiteral("Im%1.jpg").arg(n);
+    auto bytes = pak.Extract(member);
+    if (!bytes) {
+        // A member that is there but can't be read was reported already.
+        if (!pak.Contains(member))
+            problems.append(QStringLiteral("%1, wiersz %2: brak obrazka %3").arg(kTexts).arg(n).arg(member));
+        return;
+    }
+    JpegWarnings jpegWarnings;
+    auto image = decodeJpeg(*bytes, &jpegWarnings);
+    if (!image)
+        problems.append(QStringLiteral("%1: %2").arg(member, image.error().message));
+    else if (jpegWarnings.count > 0)
+        problems.append(QStringLiteral("%1: uszkodzony obraz JPEG (%2)").arg(member, jpegWarnings.last));
+    else if (image->size() != kSetPictureSize)
+        problems.append(QStringLiteral("%1: ma %2 × %3 pikseli zamiast %4 × %5")
+                            .arg(member)
+                            .arg(image->width())
+                            .arg(image->height())
+                            .arg(kSetPictureSize.width())
+                            .arg(kSetPictureSize.height()));
+}
+
+} // namespace
+
+bool verifySetFile(const QString& path, QStringList* problemsOut, QStringList* warningsOut, QString* summary)
+{
+    QStringList problems;
+    QStringList warnings;
+    auto finish = [&] {
+        if (problemsOut)
+            *problemsOut = problems;
+        if (warningsOut)
+            *warningsOut = warnings;
+        return problems.isEmpty();
+    };
+
+    TVfsPAK pak;
+    auto opened = pak.Open(path, fmOpenRead);
+    if (!opened) {
+        problems.append(opened.error().message);
+        return finish();
+    }
+    if (!*opened) {
+        problems.append(QStringLiteral("%1: to nie jest archiwum (brak „PACK” na początku)").arg(path));
+        return finish();
+    }
+
+    QSet<QString> seen;
+    for (int i = 0; i < pak.Names().size(); ++i) {
+        const QString name = pak.Names().at(i);
+        if (seen.contains(name.toLower()))
+            problems.append(QStringLiteral("%1: pozycja %2 (%3) powtarza nazwę; program jej nie odczyta")
+                                .arg(path)
+                                .arg(i)
+                                .arg(name));
+        seen.insert(name.toLower());
+        if (auto r = pak.ExtractAt(i); !r)
+            problems.append(r.error().message);
+    }
+
+    auto texts = pak.Extract(kTexts);
+    if (!texts) {
+        problems.append(QStringLiteral("%1: brak pliku %2").arg(path, kTexts));
+        return finish();
+    }
+    const QStringList lines = linesFromCp1250(*texts);
+    if (lines.isEmpty())
+        problems.append(QStringLiteral("%1: plik jest pusty").arg(kTexts));
+    checkLines(lines, problems, warnings);
+    for (int n = 1; n <= lines.size(); ++n)
+        checkPicture(pak, n, problems);
+
+    static const QRegularExpression picture(QStringLiteral("^im([0-9]+)\\.jpg$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    for (const QString& name : pak.Names()) {
+        const auto m = picture.match(name);
+        if (m.hasMatch() && (m.captured(1).toInt() < 1 || m.captured(1).toInt() > lines.size()))
+            problems.append(QStringLiteral("%1: nie ma wiersza nr %2 w %3").arg(name, m.captured(1), kTexts));
+    }
+    if (summary)
+        *summary = QStringLiteral("%1: %2 obrazków, %3 pozycji").arg(path).arg(lines.size()).arg(pak.Names().size());
+    return finish();
+}
+
+} // namespace lumora::packing
