@@ -23,6 +23,24 @@ const QString kErrorText = QStringLiteral("Błąd");
 const QString kTextMember = QStringLiteral("Teksty.txt");
 const QString kReadProblem = QStringLiteral("Problem z odczytem");
 
+// The size the picture games are laid out for.
+constexpr QSize kSetPictureSize(384, 256);
+
+// A picture larger than the games' 384 x 256 is brought to that size: its
+// largest centred frame of those proportions (3:2) is resized to it, as
+// the packer cuts photos, so the whole board shows the animal. Smaller
+// pictures stay as they are.
+QImage fitSetPicture(QImage picture)
+{
+    if (picture.width() <= kSetPictureSize.width() && picture.height() <= kSetPictureSize.height())
+        return picture;
+    const QSize frame = kSetPictureSize.scaled(picture.size(), Qt::KeepAspectRatio);
+    const QRect crop(QPoint((picture.width() - frame.width()) / 2, (picture.height() - frame.height()) / 2), frame);
+    return picture.copy(crop)
+        .scaled(kSetPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB888);
+}
+
 // Why an existing folder can't be listed, or empty when it can (or is not
 // there at all, which is the same as a folder without sets).
 QString folderListingProblem(const QString& folder)
@@ -175,15 +193,18 @@ bool PictureData::LoadSetTexts()
     return true;
 }
 
-Status PictureData::loadArchiveBitmap(const QString& member, QImage& bitmap)
+Status PictureData::loadArchiveBitmap(const QString& member, QImage& bitmap, PictureFit fit)
 {
     auto bytes = SetArchive.Extract(member);
     if (!bytes)
         return bytes.error();
-    auto image = decodeJpeg(*bytes);
+    // A set picture is decoded scaled down inside libjpeg-turbo when it is
+    // larger than the games need, so that an oversized one costs little
+    // memory, and then brought to the games' size.
+    auto image = fit == PictureFit::SetPicture ? decodeJpegScaled(*bytes, kSetPictureSize) : decodeJpeg(*bytes);
     if (!image)
         return Error { QStringLiteral("%1: %2").arg(member, image.error().message) };
-    bitmap = std::move(*image);
+    bitmap = fit == PictureFit::SetPicture ? fitSetPicture(std::move(*image)) : std::move(*image);
     return success();
 }
 
@@ -197,7 +218,7 @@ Status PictureData::LoadSetPicture(int N, QImage& SetPicture)
         return opened.error();
     if (!*opened)
         return Error { QStringLiteral("%1: to nie jest archiwum").arg(path) };
-    if (Status s = loadArchiveBitmap(QStringLiteral("Im%1.jpg").arg(N), SetPicture); !s)
+    if (Status s = loadArchiveBitmap(QStringLiteral("Im%1.jpg").arg(N), SetPicture, PictureFit::SetPicture); !s)
         return s;
     if (m_waits) {
         m_waits->processPendingMessages();
@@ -229,7 +250,7 @@ Status PictureData::LoadNaturalistPhoto(const QString& member, QImage& bitmap)
         return opened.error();
     if (!*opened)
         return Error { QStringLiteral("%1: to nie jest archiwum").arg(path) };
-    return loadArchiveBitmap(member, bitmap);
+    return loadArchiveBitmap(member, bitmap, PictureFit::AsItIs);
 }
 
 } // namespace lumora

@@ -53,8 +53,10 @@ public:
     QString unusableSetText() const;
 
     // Decodes picture N ("Im<N>.jpg") of set SetIndex into the picture, which
-    // takes the picture's size; then lets pending window messages run and
-    // pauses 10 ms. Failures go back to the caller, the picture unchanged.
+    // takes the picture's size, or 384 x 256 when it is larger (decoded
+    // scaled down, then its centred 3:2 frame resized); then lets pending
+    // window messages run and pauses 10 ms. Failures go back to the caller,
+    // the picture unchanged.
     Status LoadSetPicture(int N, QImage& SetPicture);
 
     // The lines of a text of the naturalists' archive; on failure shows
@@ -93,7 +95,10 @@ public:
 
 private:
     void readProblem();
-    Status loadArchiveBitmap(const QString& member, QImage& bitmap);
+    // Set pictures larger than 384 x 256 are brought to that size;
+    // portraits are decoded as they are.
+    enum class PictureFit { AsItIs, SetPicture };
+    Status loadArchiveBitmap(const QString& member, QImage& bitmap, PictureFit fit);
 
     QString m_programDir;
     // The file names behind SetFiles, as the folder listed them.

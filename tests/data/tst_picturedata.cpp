@@ -70,21 +70,6 @@ private slots:
         QCOMPARE(f.data.unusableSetText(), NoPictureSetText);
     }
 
-    // "ZESTAW.DAT", as USB sticks often name files: opened by the name the
-    // folder listed, not by its base name and ".dat".
-    void setNamedInCapitalsOpensByItsOwnName()
-    {
-        ProgramFolder f;
-        f.addSet("ZESTAW.DAT", setArchive(captions(kLisy), 2));
-        f.start();
-        QVERIFY(f.boxes.shown.isEmpty());
-        QCOMPARE(f.data.SetFiles, QStringList { "ZESTAW" });
-        QCOMPARE(f.data.SetTexts, kLisy);
-        QVERIFY(f.data.unusableSetText().isEmpty());
-        QImage picture;
-        QVERIFY(f.data.LoadSetPicture(2, picture).ok());
-        QVERIFY(closeTo(picture.pixelColor(10, 30), pictureColour(2)));
-    }
 
     // The current set's captions can't be used at start-up: one box, no
     // captions at all (never another set's), and the games name the set.
@@ -138,29 +123,41 @@ private slots:
         ProgramFolder f;
         f.addSet("a.dat", setArchive(captions(kLisy), 1));
         QVERIFY(f.store.LoadSettings(f.dir.path()).ok());
-        QFile::setPermissions(f.path("Data"), QFileDevice::WriteOwner);
-        {
-            ObeyFilePermissions obey;
-            QVERIFY(obey.ok());
-            QVERIFY(f.data.OpenPictureData(f.dir.path(), f.settings, f.store, f.boxes, f.chooser).ok());
-        }
-        QFile::setPermissions(f.path("Data"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        Status opened = success();
+        QVERIFY(withPermissions({ { f.path("Data"), QFileDevice::WriteOwner } },
+                                [&] { opened = f.data.OpenPictureData(f.dir.path(), f.settings, f.store, f.boxes, f.chooser); }));
+        QVERIFY(opened.ok());
         const QString text = unreadableDataFolderText(QString::fromUtf8("brak uprawnień"));
         QCOMPARE(f.boxes.shown, (QList<QPair<QString, QString>> { { text, kReadProblem } }));
         QCOMPARE(f.data.unusableSetText(), text);
     }
 
+    // "ZESTAW.DAT", as USB sticks often name files, is opened by the name
+    // the folder listed, not by its base name and ".dat".
+    void oneSetLoadsItsCaptionsAndLeavesTheChooserEmpty_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("baseName");
+        QTest::newRow("small letters") << "Zwierzeta.dat" << "Zwierzeta";
+        QTest::newRow("capitals") << "ZESTAW.DAT" << "ZESTAW";
+    }
     void oneSetLoadsItsCaptionsAndLeavesTheChooserEmpty()
     {
+        QFETCH(QString, fileName);
+        QFETCH(QString, baseName);
         ProgramFolder f;
-        f.addSet("Zwierzeta.dat", setArchive(captions(kLisy), 3));
+        f.addSet(fileName, setArchive(captions(kLisy), 3));
         f.start();
         QVERIFY(f.boxes.shown.isEmpty());
-        QCOMPARE(f.data.SetFiles, QStringList { "Zwierzeta" });
+        QCOMPARE(f.data.SetFiles, QStringList { baseName });
         // The caption file ends with a line break: still one line per picture.
         QCOMPARE(f.data.TextCount, 3);
         QCOMPARE(f.data.SetTexts, kLisy);
         QVERIFY(f.chooser.isEmpty());
+        QVERIFY(f.data.unusableSetText().isEmpty());
+        QImage picture;
+        QVERIFY(f.data.LoadSetPicture(2, picture).ok());
+        QVERIFY(closeTo(picture.pixelColor(10, 30), pictureColour(2)));
     }
 
     // Three sets and a stored index of 5: the index goes back to 0 and the
@@ -195,17 +192,10 @@ private slots:
         QVERIFY(writeFile(f.path("Lumo.ini"), "Name=5\r\n"));
         f.addSet("a.dat", setArchive(captions(kLisy), 1));
         QVERIFY(f.store.LoadSettings(f.dir.path()).ok());
-        const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
-        QFile::setPermissions(f.path("Lumo.ini"), QFileDevice::ReadOwner);
-        QFile::setPermissions(f.dir.path(), readOnly);
         Status saved = success();
-        {
-            ObeyFilePermissions obey;
-            QVERIFY(obey.ok());
-            saved = f.data.OpenPictureData(f.dir.path(), f.settings, f.store, f.boxes, f.chooser);
-        }
-        QFile::setPermissions(f.dir.path(), readOnly | QFileDevice::WriteOwner);
-        QFile::setPermissions(f.path("Lumo.ini"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(withPermissions(
+            { { f.path("Lumo.ini"), QFileDevice::ReadOwner }, { f.dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner } },
+            [&] { saved = f.data.OpenPictureData(f.dir.path(), f.settings, f.store, f.boxes, f.chooser); }));
         QVERIFY(!saved.ok());
         QVERIFY2(saved.error().message.contains(QString::fromUtf8("brak uprawnień")), qPrintable(saved.error().message));
         QCOMPARE(f.settings.SetIndex, 0);
@@ -291,6 +281,35 @@ private slots:
         QCOMPARE(f.waits.pauses, QList<int> { 10 });
     }
 
+    // A picture larger than the games' 384 x 256 is brought to that size,
+    // its centred 3:2 frame kept whole: the left colour on the left, the
+    // right colour on the right.
+    void largePictureIsBroughtToTheGamesSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wide") << QSize(1200, 400);
+        QTest::newRow("square") << QSize(1024, 1024);
+        QTest::newRow("too tall only") << QSize(300, 600);
+    }
+    void largePictureIsBroughtToTheGamesSize()
+    {
+        QFETCH(QSize, size);
+        ProgramFolder f;
+        PakWriter pak;
+        (void)pak.add("Teksty.txt", captions(kLisy));
+        (void)pak.add("Im1.jpg", sampleJpeg(size, Qt::red, Qt::blue));
+        f.addSet("a.dat", pak.build());
+        f.start();
+        QImage picture;
+        QVERIFY(f.data.LoadSetPicture(1, picture).ok());
+        QCOMPARE(picture.size(), QSize(384, 256));
+        QCOMPARE(picture.format(), QImage::Format_RGB888);
+        for (int y : { 5, 128, 250 }) {
+            QVERIFY(closeTo(picture.pixelColor(20, y), Qt::red));
+            QVERIFY(closeTo(picture.pixelColor(364, y), Qt::blue));
+        }
+    }
+
     void failedPictureLoadReachesTheCallerAndKeepsThePicture()
     {
         ProgramFolder f;
@@ -335,15 +354,9 @@ private slots:
         f.addSet("a.dat", setArchive(captions(kLisy), 1));
         const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
             | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
-        QFile::setPermissions(f.path("Data/a.dat"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-        QFile::setPermissions(f.path("Data"), readOnly);
-        {
-            ObeyFilePermissions obey;
-            QVERIFY(obey.ok());
-            f.start();
-        }
-        QFile::setPermissions(f.path("Data"), readOnly | QFileDevice::WriteOwner);
-        QFile::setPermissions(f.path("Data/a.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(withPermissions(
+            { { f.path("Data/a.dat"), QFileDevice::ReadOwner | QFileDevice::ReadGroup }, { f.path("Data"), readOnly } },
+            [&] { f.start(); }));
         QVERIFY(f.boxes.shown.isEmpty());
         QCOMPARE(f.data.SetTexts, kLisy);
     }

@@ -147,42 +147,41 @@ private slots:
         QCOMPARE(boxes.shown[0].second, QString::fromUtf8("Problem z zapisem ustawień"));
     }
 
-    // A write that fails half-way leaves the previous file whole.
+    // A write that fails half-way (the file cut short) or when it is
+    // flushed to the disk leaves the previous file whole and no temporary
+    // file behind; the next save that works writes the values.
+    void failedWriteKeepsThePreviousFile_data()
+    {
+        QTest::addColumn<bool>("atTheFlush");
+        QTest::newRow("cut short") << false;
+        QTest::newRow("at the flush") << true;
+    }
     void failedWriteKeepsThePreviousFile()
     {
+        QFETCH(bool, atTheFlush);
         QTemporaryDir dir;
         Settings s;
         SettingsStore store(s);
         QVERIFY(store.LoadSettings(dir.path()).ok());
         s.Tempo = 2;
-        {
+        Status saved = success();
+        if (atTheFlush) {
+            store.setFlushToDisk([](int) {
+                errno = EIO;
+                return false;
+            });
+            saved = store.SaveSettings();
+            store.setFlushToDisk([](int) { return true; });
+        } else {
             FileSizeLimit limit(10);
-            QVERIFY(!store.SaveSettings().ok());
+            saved = store.SaveSettings();
         }
-        QCOMPARE(readFile(dir.filePath("Lumo.ini")), kDefaultFile);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "Lumo.ini" });
-        QVERIFY(store.SaveSettings().ok());
-        QVERIFY(readFile(dir.filePath("Lumo.ini")).contains("Tempo=2\r\n"));
-    }
-
-    // The disk fails when the written file is flushed to it: the save says
-    // so, the old file stays, and no temporary file is left.
-    void failedFlushKeepsThePreviousFile()
-    {
-        QTemporaryDir dir;
-        Settings s;
-        SettingsStore store(s);
-        QVERIFY(store.LoadSettings(dir.path()).ok());
-        s.Tempo = 1;
-        store.setFlushToDisk([](int) {
-            errno = EIO;
-            return false;
-        });
-        auto saved = store.SaveSettings();
         QVERIFY(!saved.ok());
         QVERIFY(saved.error().message.contains("Lumo.ini"));
         QCOMPARE(readFile(dir.filePath("Lumo.ini")), kDefaultFile);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "Lumo.ini" });
+        QVERIFY(store.SaveSettings().ok());
+        QVERIFY(readFile(dir.filePath("Lumo.ini")).contains("Tempo=2\r\n"));
     }
 
     // A writable Lumo.ini in a folder that takes no new file (a teacher's
@@ -195,15 +194,9 @@ private slots:
         SettingsStore store(s);
         QVERIFY(store.LoadSettings(dir.path()).ok());
         s.Tempo = 2;
-        const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
-        QFile::setPermissions(dir.path(), readOnly);
         Status saved = success();
-        {
-            ObeyFilePermissions obey;
-            QVERIFY(obey.ok());
-            saved = store.SaveSettings();
-        }
-        QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
+        QVERIFY(withPermissions({ { dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner } },
+                                [&] { saved = store.SaveSettings(); }));
         QVERIFY2(saved.ok(), qPrintable(saved.ok() ? QString() : saved.error().message));
         QCOMPARE(readFile(dir.filePath("Lumo.ini")), QByteArray("[DATA]\r\nFolder=Data\r\nName=0\r\nTempo=2\r\nBlokada=1\r\n"));
     }
@@ -223,23 +216,18 @@ private slots:
         QFETCH(bool, fileThere);
         QFETCH(QString, says);
         QTemporaryDir dir;
-        if (fileThere) {
+        if (fileThere)
             QVERIFY(writeFile(dir.filePath("Lumo.ini"), kDefaultFile));
-            QFile::setPermissions(dir.filePath("Lumo.ini"), QFileDevice::ReadOwner);
-        }
         Settings s;
         SettingsStore store(s);
-        const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
-        QFile::setPermissions(dir.path(), readOnly);
         Status saved = success();
-        {
-            ObeyFilePermissions obey;
-            QVERIFY(obey.ok());
+        const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+        const auto fileRights = fileThere ? QFileDevice::ReadOwner : QFile::permissions(dir.filePath("Lumo.ini"));
+        QVERIFY(withPermissions({ { dir.path(), readOnly }, { dir.filePath("Lumo.ini"), fileRights } }, [&] {
             saved = store.LoadSettings(dir.path());
             if (saved.ok())
                 saved = store.SaveSettings();
-        }
-        QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
+        }));
         QVERIFY(!saved.ok());
         QVERIFY2(saved.error().message.contains(says), qPrintable(saved.error().message));
         if (fileThere)

@@ -220,15 +220,10 @@ private slots:
         PakWriter w;
         (void)w.add("Teksty.txt", "abc");
         const QString path = file("ro.dat", w.build());
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         TVfsPAK pak;
         Result<bool> r = false;
-        {
-            ObeyFilePermissions obey;
-            QVERIFY(obey.ok());
-            r = pak.Open(path, fmOpenReadWrite | fmShareDenyWrite);
-        }
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(withPermissions({ { path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther } },
+                                [&] { r = pak.Open(path, fmOpenReadWrite | fmShareDenyWrite); }));
         QVERIFY(r.ok() && *r);
         QCOMPARE(pak.Extract("Teksty.txt").value(), QByteArray("abc"));
     }
@@ -237,15 +232,9 @@ private slots:
     void unreadableArchiveSaysWhy()
     {
         const QString path = file("locked.dat", pakHeader(12, 0));
-        QFile::setPermissions(path, QFileDevice::WriteOwner);
         TVfsPAK pak;
         Result<bool> r = false;
-        {
-            ObeyFilePermissions obey;
-            QVERIFY(obey.ok());
-            r = pak.Open(path, fmOpenRead | fmShareDenyWrite);
-        }
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(withPermissions({ { path, QFileDevice::WriteOwner } }, [&] { r = pak.Open(path, fmOpenRead | fmShareDenyWrite); }));
         QVERIFY(!r.ok());
         QVERIFY2(r.error().message.contains(QString::fromUtf8("brak uprawnień")), qPrintable(r.error().message));
         auto folder = pak.Open(m_dir.path(), fmOpenRead | fmShareDenyWrite);

@@ -12,6 +12,13 @@
 //   QVERIFY(obey.ok());
 //   ... a write into dir now fails as it would for a pupil ...
 
+#include <QFile>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -59,5 +66,36 @@ private:
     __user_cap_data_struct m_saved[2] {};
     bool m_dropped = false;
 };
+
+// A path and the only permissions it has while a body runs.
+struct TemporaryPermissions {
+    QString path;
+    QFileDevice::Permissions permissions;
+};
+
+// Runs `body` with the paths' permissions changed and binding the process,
+// then gives every path its permissions back. False, with nothing run, when
+// the permissions can't be made to bind.
+//
+//   QVERIFY(withPermissions({ { dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner } },
+//                           [&] { saved = store.SaveSettings(); }));
+inline bool withPermissions(std::initializer_list<TemporaryPermissions> changes, const std::function<void()>& body)
+{
+    QList<QPair<QString, QFileDevice::Permissions>> saved;
+    for (const TemporaryPermissions& change : changes) {
+        saved.prepend({ change.path, QFile::permissions(change.path) });
+        QFile::setPermissions(change.path, change.permissions);
+    }
+    bool bound = false;
+    {
+        ObeyFilePermissions obey;
+        bound = obey.ok();
+        if (bound)
+            body();
+    }
+    for (const auto& [path, permissions] : saved)
+        QFile::setPermissions(path, permissions);
+    return bound;
+}
 
 } // namespace lumora::test
