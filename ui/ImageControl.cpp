@@ -1,5 +1,6 @@
 #include "ui/ImageControl.h"
 
+#include "ui/EventGuard.h"
 #include "ui/PopupMenu.h"
 
 #include <QContextMenuEvent>
@@ -66,7 +67,8 @@ Canvas& ImageControl::canvas()
 
 void ImageControl::showEvent(QShowEvent* e)
 {
-    loadPending();
+    // The picture source is the window's code and may fail.
+    guardedEvent([this] { loadPending(); });
     QWidget::showEvent(e);
 }
 
@@ -93,7 +95,7 @@ void ImageControl::pictureChanged(const QRect& r)
 
 void ImageControl::paintEvent(QPaintEvent* e)
 {
-    loadPending();
+    guardedEvent([this] { loadPending(); });
     if (m_picture.isNull())
         return;
     QPainter p(this);
