@@ -2,6 +2,7 @@
 #include "data/PakWriter.h"
 
 #include "data/Cp1250.h"
+#include "data/FileReason.h"
 #include "data/VfsPak.h"
 
 #include <QSaveFile>
@@ -54,10 +55,10 @@ Status PakWriter::writeTo(const QString& fileName) const
     // Unbuffered: see SettingsStore::SaveSettings.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Error { QStringLiteral("%1: nie można zapisać (%2)").arg(fileName, file.errorString()) };
+        return Error { QStringLiteral("%1: nie można zapisać (%2)").arg(fileName, fileErrorReason(file)) };
     const QByteArray bytes = build();
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return Error { QStringLiteral("%1: nie można zapisać (%2)").arg(fileName, file.errorString()) };
+        return Error { QStringLiteral("%1: nie można zapisać (%2)").arg(fileName, fileErrorReason(file)) };
     return success();
 }
 

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/PictureData.h"
 
+#include "data/FileReason.h"
 #include "data/Jpeg.h"
+#include "data/SetMessages.h"
 #include "data/Settings.h"
 #include "data/TextLines.h"
 #include "core/Services.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+
+#include <dirent.h>
 
 namespace lumora {
 
@@ -16,6 +22,38 @@ namespace {
 
 const QString kErrorText = QStringLiteral("Błąd");
 const QString kTextMember = QStringLiteral("Teksty.txt");
+const QString kReadProblem = QStringLiteral("Problem z odczytem");
+
+// The size the picture games are laid out for.
+constexpr QSize kSetPictureSize(384, 256);
+
+// A picture larger than the games' 384 x 256 is brought to that size: its
+// largest centred frame of those proportions (3:2) is resized to it, as
+// the packer cuts photos, so the whole board shows the animal. Smaller
+// pictures stay as they are.
+QImage fitSetPicture(QImage picture)
+{
+    if (picture.width() <= kSetPictureSize.width() && picture.height() <= kSetPictureSize.height())
+        return picture;
+    const QSize frame = kSetPictureSize.scaled(picture.size(), Qt::KeepAspectRatio);
+    const QRect crop(QPoint((picture.width() - frame.width()) / 2, (picture.height() - frame.height()) / 2), frame);
+    return picture.copy(crop)
+        .scaled(kSetPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB888);
+}
+
+// Why an existing folder can't be listed, or empty when it can (or is not
+// there at all, which is the same as a folder without sets).
+QString folderListingProblem(const QString& folder)
+{
+    if (!QFileInfo::exists(folder))
+        return {};
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return fileErrorReason(errno);
+    ::closedir(dir);
+    return {};
+}
 
 } // namespace
 
@@ -24,17 +62,15 @@ PictureData::PictureData(Waits* waits)
 {
 }
 
-QStringList PictureData::ScanSetFiles(const QString& folder)
+QStringList PictureData::scanSetFileNames(const QString& folder)
 {
     const QFileInfoList entries
         = QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     QStringList names;
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
-        if (!name.endsWith(QLatin1String("dat"), Qt::CaseInsensitive) || entry.isDir())
-            continue;
-        const qsizetype dot = name.lastIndexOf(u'.');
-        names.append(dot < 0 ? name : name.left(dot));
+        if (name.endsWith(QLatin1String("dat"), Qt::CaseInsensitive) && !entry.isDir())
+            names.append(name);
     }
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int byLetters = a.compare(b, Qt::CaseInsensitive);
@@ -43,11 +79,39 @@ QStringList PictureData::ScanSetFiles(const QString& folder)
     return names;
 }
 
+QStringList PictureData::ScanSetFiles(const QString& folder)
+{
+    QStringList names = scanSetFileNames(folder);
+    for (QString& name : names) {
+        const qsizetype dot = name.lastIndexOf(u'.');
+        if (dot >= 0)
+            name.truncate(dot);
+    }
+    return names;
+}
+
 QString PictureData::setArchivePath(int index) const
 {
     if (index < 0 || index >= SetFiles.size())
         return {};
+    // The listed name opens the file whatever the letter case of its
+    // extension; a list made without the scan falls back to ".dat".
+    if (index < m_setFileNames.size())
+        return DataFolder + m_setFileNames.at(index);
     return DataFolder + SetFiles.at(index) + QStringLiteral(".dat");
+}
+
+QString PictureData::unusableSetText() const
+{
+    if (TextCount > 0)
+        return {};
+    if (!m_folderProblem.isEmpty())
+        return unreadableDataFolderText(m_folderProblem);
+    const int current = m_settings ? m_settings->SetIndex : -1;
+    if (SetCount == 0 || current < 0 || current >= SetCount)
+        return NoPictureSetText;
+    const QString file = QFileInfo(setArchivePath(current)).fileName();
+    return m_emptyCaptions ? emptyCaptionsText(file) : unreadableCaptionsText(file);
 }
 
 QString PictureData::naturalistArchivePath() const
@@ -55,8 +119,8 @@ QString PictureData::naturalistArchivePath() const
     return m_programDir + QStringLiteral("/Varia/Mens.dat");
 }
 
-void PictureData::OpenPictureData(const QString& programDir, Settings& settings, SettingsStore& store,
-                                  MessageBoxes& boxes, QStringList& chooserItems)
+Status PictureData::OpenPictureData(const QString& programDir, Settings& settings, SettingsStore& store,
+                                    MessageBoxes& boxes, QStringList& chooserItems)
 {
     m_programDir = programDir;
     m_settings = &settings;
@@ -65,22 +129,30 @@ void PictureData::OpenPictureData(const QString& programDir, Settings& settings,
     SetArchive.Close();
     SetTexts.clear();
     TextCount = 0;
+    m_emptyCaptions = false;
     DataFolder = programDir + QStringLiteral("/Data/");
+    m_folderProblem = folderListingProblem(DataFolder);
+    m_setFileNames = scanSetFileNames(DataFolder);
     SetFiles = ScanSetFiles(DataFolder);
     SetCount = int(SetFiles.size());
-    if (SetCount == 0) {
+    Status saved = success();
+    if (!m_folderProblem.isEmpty()) {
+        boxes.show(unusableSetText(), kReadProblem);
+    } else if (SetCount == 0) {
         boxes.show(kErrorText, QStringLiteral("Brak pliku z fotografiami"));
     } else {
         if (settings.SetIndex < 0 || settings.SetIndex >= SetCount) {
             settings.SetIndex = 0;
-            // A failed write is the store's to report; the captions load anyway.
-            (void)store.SaveSettings();
+            // The captions load even when the write fails; the caller
+            // reports the failure once the start-up is done.
+            saved = store.SaveSettings();
         }
         LoadSetTexts();
     }
     if (SetCount > 1)
         for (int i = 1; i <= SetCount; ++i)
             chooserItems.append(QStringLiteral("Zestaw nr %1").arg(i));
+    return saved;
 }
 
 void PictureData::ClosePictureData()
@@ -89,39 +161,51 @@ void PictureData::ClosePictureData()
     SetTexts.clear();
     TextCount = 0;
     SetFiles.clear();
+    m_setFileNames.clear();
     SetCount = 0;
 }
 
 void PictureData::readProblem()
 {
     if (m_boxes)
-        m_boxes->show(kErrorText, QStringLiteral("Problem z odczytem"));
+        m_boxes->show(kErrorText, kReadProblem);
 }
 
-void PictureData::LoadSetTexts()
+bool PictureData::LoadSetTexts()
 {
-    const QString path = setArchivePath(m_settings ? m_settings->SetIndex : -1);
-    if (path.isEmpty())
-        return readProblem();
-    auto opened = SetArchive.Open(path, fmOpenReadWrite | fmShareDenyWrite);
-    if (!opened || !*opened)
-        return readProblem();
-    auto bytes = SetArchive.Extract(kTextMember);
-    if (!bytes)
-        return readProblem();
-    SetTexts = linesFromCp1250(*bytes);
+    const int index = m_settings ? m_settings->SetIndex : -1;
+    const QString path = setArchivePath(index);
+    if (path.isEmpty()) {
+        readProblem();
+        return false;
+    }
+    auto opened = SetArchive.Open(path, fmOpenRead | fmShareDenyWrite);
+    auto bytes = opened && *opened ? SetArchive.Extract(kTextMember) : Result<QByteArray>(Error {});
+    QStringList lines = bytes ? linesFromCp1250(*bytes) : QStringList();
+    // A caption file without a line names no picture: such a set is of no
+    // more use than one whose captions can't be read.
+    m_emptyCaptions = bytes && lines.isEmpty();
+    if (lines.isEmpty()) {
+        readProblem();
+        return false;
+    }
+    SetTexts = std::move(lines);
     TextCount = int(SetTexts.size());
+    return true;
 }
 
-Status PictureData::loadArchiveBitmap(const QString& member, QImage& bitmap)
+Status PictureData::loadArchiveBitmap(const QString& member, QImage& bitmap, PictureFit fit)
 {
     auto bytes = SetArchive.Extract(member);
     if (!bytes)
         return bytes.error();
-    auto image = decodeJpeg(*bytes);
+    // A set picture is decoded scaled down inside libjpeg-turbo when it is
+    // larger than the games need, so that an oversized one costs little
+    // memory, and then brought to the games' size.
+    auto image = fit == PictureFit::SetPicture ? decodeJpegScaled(*bytes, kSetPictureSize) : decodeJpeg(*bytes);
     if (!image)
         return Error { QStringLiteral("%1: %2").arg(member, image.error().message) };
-    bitmap = std::move(*image);
+    bitmap = fit == PictureFit::SetPicture ? fitSetPicture(std::move(*image)) : std::move(*image);
     return success();
 }
 
@@ -135,7 +219,7 @@ Status PictureData::LoadSetPicture(int N, QImage& SetPicture)
         return opened.error();
     if (!*opened)
         return Error { QStringLiteral("%1: to nie jest archiwum").arg(path) };
-    if (Status s = loadArchiveBitmap(QStringLiteral("Im%1.jpg").arg(N), SetPicture); !s)
+    if (Status s = loadArchiveBitmap(QStringLiteral("Im%1.jpg").arg(N), SetPicture, PictureFit::SetPicture); !s)
         return s;
     if (m_waits) {
         m_waits->processPendingMessages();
@@ -146,7 +230,7 @@ Status PictureData::LoadSetPicture(int N, QImage& SetPicture)
 
 std::optional<QStringList> PictureData::LoadNaturalistText(const QString& member)
 {
-    auto opened = SetArchive.Open(naturalistArchivePath(), fmOpenReadWrite | fmShareDenyWrite);
+    auto opened = SetArchive.Open(naturalistArchivePath(), fmOpenRead | fmShareDenyWrite);
     if (!opened || !*opened) {
         readProblem();
         return std::nullopt;
@@ -167,7 +251,7 @@ Status PictureData::LoadNaturalistPhoto(const QString& member, QImage& bitmap)
         return opened.error();
     if (!*opened)
         return Error { QStringLiteral("%1: to nie jest archiwum").arg(path) };
-    return loadArchiveBitmap(member, bitmap);
+    return loadArchiveBitmap(member, bitmap, PictureFit::AsItIs);
 }
 
 } // namespace lumora

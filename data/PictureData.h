@@ -32,21 +32,32 @@ public:
     explicit PictureData(Waits* waits = nullptr);
 
     // Data start-up: lists the sets in ProgramDir/Data, shows "Brak pliku z
-    // fotografiami" when there is none, otherwise puts SetIndex back to 0
-    // (and saves the settings) when it names no set and loads the current
-    // set's captions. With more than one set the chooser gets "Zestaw nr 1",
-    // "Zestaw nr 2", ... in the order of SetFiles.
-    void OpenPictureData(const QString& programDir, Settings& settings, SettingsStore& store, MessageBoxes& boxes,
-                         QStringList& chooserItems);
+    // fotografiami" when there is none (or says that the folder can't be
+    // read), otherwise puts SetIndex back to 0 (and saves the settings) when
+    // it names no set and loads the current set's captions. With more than
+    // one set the chooser gets "Zestaw nr 1", "Zestaw nr 2", ... in the order
+    // of SetFiles. Gives the error of that save, for the caller to report.
+    Status OpenPictureData(const QString& programDir, Settings& settings, SettingsStore& store, MessageBoxes& boxes,
+                           QStringList& chooserItems);
     void ClosePictureData();
 
     // Reads the captions of set SetIndex into SetTexts and TextCount. On any
-    // failure shows "Błąd" / "Problem z odczytem" and keeps the old captions.
-    void LoadSetTexts();
+    // failure (a caption file without a line included) shows "Błąd" /
+    // "Problem z odczytem", keeps the old captions and gives false: the
+    // caller keeps the previous set current.
+    bool LoadSetTexts();
+
+    // What the picture games tell the pupil when the current set gives them
+    // no picture, one wording per cause: no set in Data, a Data folder that
+    // can't be read, a current set whose captions can't be read or are
+    // empty (naming its file). Empty while the set has captions.
+    QString unusableSetText() const;
 
     // Decodes picture N ("Im<N>.jpg") of set SetIndex into the picture, which
-    // takes the picture's size; then lets pending window messages run and
-    // pauses 10 ms. Failures go back to the caller, the picture unchanged.
+    // takes the picture's size, or 384 x 256 when it is larger (decoded
+    // scaled down, then its centred 3:2 frame resized); then lets pending
+    // window messages run and pauses 10 ms. Failures go back to the caller,
+    // the picture unchanged.
     Status LoadSetPicture(int N, QImage& SetPicture);
 
     // The lines of a text of the naturalists' archive; on failure shows
@@ -56,13 +67,16 @@ public:
     // Decodes a portrait of the naturalists' archive into the bitmap.
     Status LoadNaturalistPhoto(const QString& member, QImage& bitmap);
 
-    // The base names (extension removed from the last ".") of the files in
-    // the folder whose names end in "dat", letter case ignored; directories
-    // are skipped. Sorted by name, letter case ignored, so that the set
-    // numbers don't depend on the order in which the file system lists them.
+    // The names of the files in the folder whose names end in "dat", letter
+    // case ignored; directories are skipped. Sorted by name, letter case
+    // ignored, so that the set numbers don't depend on the order in which the
+    // file system lists them.
+    static QStringList scanSetFileNames(const QString& folder);
+    // The same names as base names (extension removed from the last ".").
     static QStringList ScanSetFiles(const QString& folder);
 
-    // The path of set `index` of SetFiles, or empty when there is none.
+    // The path of set `index` of SetFiles, by the name under which the folder
+    // listed it ("ZESTAW.DAT" stays in capitals), or empty when there is none.
     QString setArchivePath(int index) const;
     QString naturalistArchivePath() const;
 
@@ -82,9 +96,18 @@ public:
 
 private:
     void readProblem();
-    Status loadArchiveBitmap(const QString& member, QImage& bitmap);
+    // Set pictures larger than 384 x 256 are brought to that size;
+    // portraits are decoded as they are.
+    enum class PictureFit { AsItIs, SetPicture };
+    Status loadArchiveBitmap(const QString& member, QImage& bitmap, PictureFit fit);
 
     QString m_programDir;
+    // The file names behind SetFiles, as the folder listed them.
+    QStringList m_setFileNames;
+    // Why the Data folder gave no sets when it could not be listed.
+    QString m_folderProblem;
+    // The last caption file that failed was there but held no line.
+    bool m_emptyCaptions = false;
     Settings* m_settings = nullptr;
     SettingsStore* m_store = nullptr;
     MessageBoxes* m_boxes = nullptr;

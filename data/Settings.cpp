@@ -2,18 +2,65 @@
 #include "data/Settings.h"
 
 #include "data/Cp1250.h"
+#include "data/FileReason.h"
 #include "data/TextLines.h"
 #include "core/Services.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lumora {
 
 namespace {
 
 const Settings kDefaults {};
+
+// Writes every byte; false with errno set when the disk takes fewer.
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// Closes the file; a failing close is a failed write, since a delayed write
+// error can show only there.
+bool closeFile(int fd)
+{
+    return ::close(fd) == 0 || errno == EINTR;
+}
+
+// The permissions a new file gets: those of the file it replaces, else the
+// usual ones for a new file.
+mode_t newFileMode(const QByteArray& target)
+{
+    struct stat st;
+    if (::stat(target.constData(), &st) == 0)
+        return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
 
 } // namespace
 
@@ -81,6 +128,7 @@ QByteArray settingsFileText(const Settings& s)
 
 SettingsStore::SettingsStore(Settings& settings)
     : m_settings(settings)
+    , m_flush([](int fd) { return ::fsync(fd) == 0; })
 {
 }
 
@@ -92,6 +140,7 @@ QString SettingsStore::fileName() const
 Status SettingsStore::LoadSettings(const QString& programDir)
 {
     m_programDir = programDir;
+    removeStaleTemporaryFiles();
     QFile file(fileName());
     if (!file.exists()) {
         m_settings.DataFolder = QStringLiteral("Data/");
@@ -103,9 +152,9 @@ Status SettingsStore::LoadSettings(const QString& programDir)
     SettingsFileValues values;
     Status status = success();
     if (file.open(QIODevice::ReadOnly))
-        values = parseSettingsFile(file.readAll());
+        values = parseSettingsFile(file.read(kMaxSettingsFileBytes));
     else
-        status = Error { QStringLiteral("%1: nie można odczytać ustawień (%2)").arg(fileName(), file.errorString()) };
+        status = Error { QStringLiteral("%1: nie można odczytać ustawień (%2)").arg(fileName(), fileErrorReason(file)) };
     m_settings.DataFolder = values.Folder;
     m_settings.SetIndex = values.Name.value_or(kDefaults.SetIndex);
     m_settings.Tempo = values.Tempo.value_or(kDefaults.Tempo);
@@ -113,21 +162,87 @@ Status SettingsStore::LoadSettings(const QString& programDir)
     return status;
 }
 
+void SettingsStore::removeStaleTemporaryFiles() const
+{
+    // A save that was killed before its rename leaves its temporary file;
+    // the names are those the save makes: "Lumo.ini." and six characters.
+    static const QRegularExpression stale(QStringLiteral("^Lumo\\.ini\\.[A-Za-z0-9]{6}$"));
+    const QDir dir(m_programDir);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (stale.match(name).hasMatch())
+            QFile::remove(dir.filePath(name));
+}
+
+int SettingsStore::writeThroughTemporaryFile(const QByteArray& text, bool& folderRefused)
+{
+    const QByteArray target = QFile::encodeName(fileName());
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        folderRefused = true;
+        return errno;
+    }
+    (void)::fchmod(fd, newFileMode(target));
+    bool ok = writeAll(fd, text) && m_flush(fd);
+    int error = errno;
+    if (!closeFile(fd) && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temporary.constData(), target.constData()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (ok)
+        return 0;
+    ::unlink(temporary.constData());
+    return error;
+}
+
+int SettingsStore::writeInPlace(const QByteArray& text)
+{
+    // Written over the old content and then cut to length: a file whose
+    // folder takes no new file is never created or emptied first.
+    const int fd = ::open(QFile::encodeName(fileName()).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    bool ok = writeAll(fd, text) && ::ftruncate(fd, text.size()) == 0 && m_flush(fd);
+    int error = errno;
+    if (!closeFile(fd) && ok) {
+        ok = false;
+        error = errno;
+    }
+    return ok ? 0 : error;
+}
+
 Status SettingsStore::SaveSettings()
 {
-    // Unbuffered, so that a short write (disk full, size limit) shows in
-    // write()'s count: QSaveFile's buffered flush can miss it and commit a
-    // cut file. Without commit() the temporary file is dropped.
-    QSaveFile file(fileName());
     const QByteArray text = settingsFileText(m_settings);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(text) == text.size() && file.commit())
+    bool folderRefused = false;
+    const int error = writeThroughTemporaryFile(text, folderRefused);
+    if (error == 0)
         return success();
-    const Error error { QStringLiteral("%1: nie można zapisać ustawień (%2)").arg(fileName(), file.errorString()) };
+    QString message = QStringLiteral("%1: nie można zapisać ustawień (%2)").arg(fileName(), fileErrorReason(error));
+    if (folderRefused) {
+        // The folder takes no new file: Lumo.ini itself is written when it
+        // can be, and otherwise the message says what refused.
+        if (!QFileInfo::exists(fileName())) {
+            message = QStringLiteral("%1: nie można utworzyć pliku ustawień w folderze programu (%2)")
+                          .arg(fileName(), fileErrorReason(error));
+        } else if (const int inPlace = writeInPlace(text); inPlace == 0) {
+            return success();
+        } else if (inPlace == error) {
+            message = QStringLiteral("%1: nie można zapisać ustawień ani w folderze programu, ani w pliku (%2)")
+                          .arg(fileName(), fileErrorReason(error));
+        } else {
+            message = QStringLiteral("%1: nie można zapisać ustawień (%2)").arg(fileName(), fileErrorReason(inPlace));
+        }
+    }
     if (m_boxes && !m_writeFailureShown) {
         m_writeFailureShown = true;
         m_boxes->show(QStringLiteral("Błąd"), QStringLiteral("Problem z zapisem ustawień"));
     }
-    return error;
+    return Error { message };
 }
 
 } // namespace lumora

@@ -24,6 +24,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace lumora {
@@ -61,6 +62,11 @@ std::optional<int> parseStrictInt(const QString& text);
 // The five lines of the file, each ended by CR LF.
 QByteArray settingsFileText(const Settings& settings);
 
+// A settings file holds five short lines; reading stops after this many
+// bytes, so that a huge file (a copying mistake, a damaged disk) costs no
+// more than a proper one. Lines past it are not read.
+constexpr qint64 kMaxSettingsFileBytes = 64 * 1024;
+
 class SettingsStore {
 public:
     explicit SettingsStore(Settings& settings);
@@ -68,13 +74,23 @@ public:
     // Reads ProgramDir/Lumo.ini into the settings, or writes one with the
     // defaults when there is none. A missing or unreadable value takes its
     // default; start-up always goes on with usable values. The error, when
-    // there is one, says the file could not be read or written.
+    // there is one, says the file could not be read or written. Temporary
+    // files "Lumo.ini.XXXXXX" that an interrupted save left behind are
+    // removed first.
     Status LoadSettings(const QString& programDir);
 
-    // Writes the five lines through a temporary file that replaces the old
-    // one only when complete, so a failed write keeps the previous content.
-    // When it fails, the values stay in memory and the program goes on.
+    // Writes the five lines through a temporary file beside Lumo.ini that
+    // replaces it only when complete and flushed to the disk, so a failed
+    // write (at any step, the flush included) keeps the previous content.
+    // In a folder that takes no new file, a writable Lumo.ini is written in
+    // place. When it fails, the values stay in memory, the program goes on,
+    // and the error says why in Polish.
     Status SaveSettings();
+
+    // The step that flushes a written file to the disk (fsync by default);
+    // tests replace it to play a disk that fails at that moment.
+    using FlushToDisk = std::function<bool(int fd)>;
+    void setFlushToDisk(FlushToDisk flush) { m_flush = std::move(flush); }
 
     // When set, the first failure to write the file is shown to the pupil
     // once ("Błąd" / "Problem z zapisem ustawień"); later failures are only
@@ -86,7 +102,14 @@ public:
     Settings& settings() { return m_settings; }
 
 private:
+    // Each gives 0 when the file is written, else the errno of the step
+    // that failed; folderRefused tells that no temporary file could be made.
+    int writeThroughTemporaryFile(const QByteArray& text, bool& folderRefused);
+    int writeInPlace(const QByteArray& text);
+    void removeStaleTemporaryFiles() const;
+
     Settings& m_settings;
+    FlushToDisk m_flush;
     QString m_programDir;
     MessageBoxes* m_boxes = nullptr;
     bool m_writeFailureShown = false;

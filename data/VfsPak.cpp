@@ -2,6 +2,7 @@
 #include "data/VfsPak.h"
 
 #include "data/Cp1250.h"
+#include "data/FileReason.h"
 
 #include <QtEndian>
 #include <cstring>
@@ -13,11 +14,6 @@ namespace {
 qint32 readLe32(const char* p)
 {
     return qFromLittleEndian<qint32>(p);
-}
-
-QString describe(const QFile& file)
-{
-    return file.errorString();
 }
 
 } // namespace
@@ -49,36 +45,23 @@ Error TVfsPAK::fail(const QString& message)
 
 Result<bool> TVfsPAK::Open(const QString& fileName, quint16 mode)
 {
+    // Archives are teachers' and installed files: they are only ever read,
+    // whatever mode the caller names, so that no open can change them.
+    (void)mode;
     Close();
     m_fileName = fileName;
-    m_fellBack = false;
 
     auto file = std::make_unique<QFile>(fileName);
-    const bool wantsWrite = (mode & 0x3) != fmOpenRead;
-    bool opened = false;
-    if (wantsWrite) {
-        opened = m_opener(*file, QIODevice::ReadWrite | QIODevice::ExistingOnly);
-        if (!opened && file->exists()) {
-            // Read-only media or a file we may not write: read it anyway.
-            opened = m_opener(*file, QIODevice::ReadOnly | QIODevice::ExistingOnly);
-            m_fellBack = opened;
-        }
-    } else {
-        opened = m_opener(*file, QIODevice::ReadOnly | QIODevice::ExistingOnly);
-    }
-    if (!opened)
-        return fail(QStringLiteral("nie można otworzyć pliku (%1)").arg(describe(*file)));
+    if (!m_opener(*file, QIODevice::ReadOnly | QIODevice::ExistingOnly))
+        return fail(QStringLiteral("nie można otworzyć pliku (%1)").arg(fileErrorReason(*file)));
     m_file = std::move(file);
 
+    // An empty file holds no members: it reads as an empty archive.
     if (m_file->size() == 0) {
-        if (!m_file->isWritable())
-            return fail(QStringLiteral("błąd zapisu: pusty plik otwarty tylko do odczytu"));
-        char empty[kPakHeaderSize] = { 'P', 'A', 'C', 'K' };
-        qToLittleEndian<qint32>(kPakHeaderSize, empty + 4);
-        qToLittleEndian<qint32>(0, empty + 8);
-        if (m_file->write(empty, kPakHeaderSize) != kPakHeaderSize || !m_file->flush())
-            return fail(QStringLiteral("błąd zapisu (%1)").arg(describe(*m_file)));
-        m_file->seek(0);
+        std::memcpy(m_header.Magic, "PACK", 4);
+        m_header.DirOffset = kPakHeaderSize;
+        m_header.DirLength = 0;
+        return true;
     }
 
     char raw[kPakHeaderSize];
@@ -117,7 +100,7 @@ Result<QByteArray> TVfsPAK::readAt(qint64 offset, qint64 size, const QString& wh
         return Error { QStringLiteral("%1: błąd odczytu: %2 wychodzi poza plik (położenie %3, długość %4, plik ma %5 B)")
                            .arg(m_fileName, what).arg(offset).arg(size).arg(fileSize) };
     if (!m_file->seek(offset))
-        return Error { QStringLiteral("%1: błąd odczytu: %2 (%3)").arg(m_fileName, what, describe(*m_file)) };
+        return Error { QStringLiteral("%1: błąd odczytu: %2 (%3)").arg(m_fileName, what, fileErrorReason(*m_file)) };
     QByteArray bytes = m_file->read(size);
     if (bytes.size() != size)
         return Error { QStringLiteral("%1: błąd odczytu: %2 jest ucięty").arg(m_fileName, what) };

@@ -62,11 +62,8 @@ public:
     // true: the file is an archive and its names are read; false: the file
     // does not start with "PACK" and is closed again. An error when the file
     // can't be opened, is cut short or has a directory outside the file; the
-    // object then holds no archive. Opening an empty file turns it into an
-    // empty archive, which needs write access: in read-only mode, or when
-    // read-write access is refused, it is a write error. A read-write open
-    // that the file system refuses (read-only media or permissions) falls
-    // back to reading, since only an empty file needs writing.
+    // object then holds no archive. The file is opened for reading only, in
+    // every mode, and never written: an empty file is an empty archive.
     Result<bool> Open(const QString& fileName, quint16 mode);
 
     // The directory length divided by 128, rounded toward zero; a value of 0
@@ -96,8 +93,6 @@ public:
     bool isOpen() const { return m_file != nullptr; }
     const QString& fileName() const { return m_fileName; }
     const PakHeader& header() const { return m_header; }
-    // Whether the last Open asked for read-write access and got read-only.
-    bool fellBackToReadOnly() const { return m_fellBack; }
 
     void setFileOpener(FileOpener opener);
 
@@ -109,7 +104,6 @@ private:
     std::unique_ptr<QFile> m_file;
     QStringList m_names;
     QString m_fileName;
-    bool m_fellBack = false;
     FileOpener m_opener;
 };
 

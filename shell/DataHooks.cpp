@@ -54,12 +54,12 @@ public:
     int SetCount() const override { return m_pictures.SetCount; }
     Status LoadSettings(const QString& programDir) override { return m_store.LoadSettings(programDir); }
     Status SaveSettings() override { return m_store.SaveSettings(); }
-    void OpenPictureData(const QString& programDir, QStringList& chooserItems) override
+    Status OpenPictureData(const QString& programDir, QStringList& chooserItems) override
     {
-        m_pictures.OpenPictureData(programDir, m_settings, m_store, *m_boxes, chooserItems);
+        return m_pictures.OpenPictureData(programDir, m_settings, m_store, *m_boxes, chooserItems);
     }
     void ClosePictureData() override { m_pictures.ClosePictureData(); }
-    void LoadSetTexts() override { m_pictures.LoadSetTexts(); }
+    bool LoadSetTexts() override { return m_pictures.LoadSetTexts(); }
 
 private:
     Settings m_settings;
@@ -83,9 +83,13 @@ public:
     int SetCount() const override { return 0; }
     Status LoadSettings(const QString&) override { return success(); }
     Status SaveSettings() override { return success(); }
-    void OpenPictureData(const QString&, QStringList& chooserItems) override { chooserItems.clear(); }
+    Status OpenPictureData(const QString&, QStringList& chooserItems) override
+    {
+        chooserItems.clear();
+        return success();
+    }
     void ClosePictureData() override { }
-    void LoadSetTexts() override { }
+    bool LoadSetTexts() override { return false; }
 
 private:
     int m_setIndex = 0, m_tempo = 3, m_blokada = 1;

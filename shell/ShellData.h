@@ -28,9 +28,13 @@ public:
     virtual Status SaveSettings() = 0;
     // Lists the sets, loads the current set's captions and gives the
     // chooser's entries ("Zestaw nr 1", ...) when there is more than one set.
-    virtual void OpenPictureData(const QString& programDir, QStringList& chooserItems) = 0;
+    // The error is that of saving the settings when the stored set number
+    // named no set and was put back to 0.
+    virtual Status OpenPictureData(const QString& programDir, QStringList& chooserItems) = 0;
     virtual void ClosePictureData() = 0;
-    virtual void LoadSetTexts() = 0;
+    // Reads the current set's captions; false (the pupil told, the old
+    // captions kept) when they can't be read.
+    virtual bool LoadSetTexts() = 0;
 };
 
 } // namespace lumora::shell

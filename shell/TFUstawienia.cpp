@@ -4,6 +4,8 @@
 #include "ui/ErrorReport.h"
 #include "ui/Layout.h"
 
+#include <algorithm>
+
 namespace lumora::shell {
 
 namespace {
@@ -59,8 +61,9 @@ TFUstawienia::TFUstawienia(QWidget* parent, ShellData* data)
 
 void TFUstawienia::FormShow()
 {
-    // Tempo 1..3 picks an item; below that none is selected, above it the last.
-    RTempo->setItemIndex(m_data->Tempo() - 1);
+    // Tempo 1..3 picks an item; below that none is selected, above it the
+    // last. Clamped first: the file can hold any 32-bit value.
+    RTempo->setItemIndex(std::clamp(m_data->Tempo(), 0, 4) - 1);
     CBlokuj->setChecked(m_data->Blokada() == 1);
 }
 

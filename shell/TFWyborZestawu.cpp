@@ -42,9 +42,16 @@ TFWyborZestawu::TFWyborZestawu(QWidget* parent, ShellData* data)
 
 void TFWyborZestawu::CWyborZestawuChange()
 {
+    const int previous = m_data->SetIndex();
     m_data->setSetIndex(CWyborZestawu->itemIndex());
     closeForm();
-    m_data->LoadSetTexts();
+    // A set whose captions can't be read is not made current: the previous
+    // set stays, with its captions, and nothing is saved. LoadSetTexts has
+    // told the pupil.
+    if (!m_data->LoadSetTexts()) {
+        m_data->setSetIndex(previous);
+        return;
+    }
     ui::check(m_data->SaveSettings());
 }
 

@@ -296,9 +296,10 @@ void TForm1::openData()
     program().SetPicture.fill(Qt::white);
     ui::guarded([this] {
         QStringList chooser;
-        m_data->OpenPictureData(ProgramDir, chooser);
+        const Status saved = m_data->OpenPictureData(ProgramDir, chooser);
         if (m_windows.fillChooser)
             m_windows.fillChooser(chooser);
+        ui::check(saved);
     });
 }
 

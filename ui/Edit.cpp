@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace lumora::ui {
 
 QChar upperCase(QChar c)
@@ -64,7 +66,7 @@ QString Edit::convertPasted(const QString& text)
 
 void Edit::insertTyped(const QString& text)
 {
-    const QString out = convertPasted(text);
+    const QString out = fitTypingLimit(convertPasted(text));
     // insert() replaces the selection and honours maxLength.
     if (!out.isEmpty())
         insert(out);
@@ -75,6 +77,14 @@ void Edit::pasteTyped(QClipboard::Mode mode)
     if (isReadOnly())
         return;
     insertTyped(QGuiApplication::clipboard()->text(mode));
+}
+
+QString Edit::fitTypingLimit(const QString& typed) const
+{
+    if (m_typingLimit <= 0)
+        return typed;
+    const qsizetype kept = text().size() - selectedText().size();
+    return typed.left(std::max<qsizetype>(0, m_typingLimit - kept));
 }
 
 void Edit::keyPressEvent(QKeyEvent* e)
@@ -96,7 +106,7 @@ void Edit::keyPressEvent(QKeyEvent* e)
         QLineEdit::keyPressEvent(e);
         return;
     }
-    const QString out = convert(typed);
+    const QString out = fitTypingLimit(convert(typed));
     if (out.isEmpty())
         return;
     // insert() honours maxLength.
@@ -109,7 +119,7 @@ void Edit::inputMethodEvent(QInputMethodEvent* e)
         QLineEdit::inputMethodEvent(e);
         return;
     }
-    const QString out = convert(e->commitString());
+    const QString out = fitTypingLimit(convert(e->commitString()));
     QInputMethodEvent changed(e->preeditString(), e->attributes());
     changed.setCommitString(out, e->replacementStart(), e->replacementLength());
     QLineEdit::inputMethodEvent(&changed);

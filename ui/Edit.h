@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A one-line edit with a maximum length, optional upper-case conversion
+// A one-line edit with a maximum length, a limit on typing, optional
+// upper-case conversion
 // (Polish letters included: ą becomes Ą, ż becomes Ż) and a key filter that
 // may change or drop each typed character. Text that arrives by other roads
 // (pasted with the keys or the context menu, dropped, put in by the input
@@ -24,6 +25,10 @@ public:
     explicit Edit(QWidget* parent = nullptr);
 
     void setUpperCase(bool on) { m_upper = on; }
+    // At most this many characters can be typed into the box (0: no limit).
+    // Unlike setMaxLength it leaves longer text that the program puts in
+    // whole: a number box that takes two typed digits still shows 123.
+    void setTypingLimit(int characters) { m_typingLimit = characters; }
     // Return QChar() from the filter to drop the key.
     void setKeyFilter(std::function<QChar(QChar)> filter) { m_filter = std::move(filter); }
     void setHint(const QString& hint);
@@ -49,8 +54,12 @@ private:
     // line breaks or other control characters) and goes through convert.
     QString convertPasted(const QString& text);
     void insertTyped(const QString& text);
+    // The part of `typed` that fits the typing limit once it replaces the
+    // selection.
+    QString fitTypingLimit(const QString& typed) const;
 
     bool m_upper = false;
+    int m_typingLimit = 0;
     std::function<QChar(QChar)> m_filter;
 };
 

@@ -3,6 +3,7 @@
 
 #include "ui/Accessible.h"
 #include "ui/FocusRing.h"
+#include "ui/EventGuard.h"
 #include "ui/PopupMenu.h"
 
 #include <QContextMenuEvent>
@@ -167,7 +168,8 @@ Canvas& ImageControl::canvas()
 
 void ImageControl::showEvent(QShowEvent* e)
 {
-    loadPending();
+    // The picture source is the window's code and may fail.
+    guardedEvent([this] { loadPending(); });
     QWidget::showEvent(e);
 }
 
@@ -194,7 +196,7 @@ void ImageControl::pictureChanged(const QRect& r)
 
 void ImageControl::paintEvent(QPaintEvent* e)
 {
-    loadPending();
+    guardedEvent([this] { loadPending(); });
     const bool ring = hasFocus() && focusPolicy() != Qt::NoFocus;
     if (m_picture.isNull() && !ring)
         return;

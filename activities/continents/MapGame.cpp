@@ -2,6 +2,7 @@
 #include "activities/continents/MapGame.h"
 
 #include "data/CaptionLine.h"
+#include "data/SetMessages.h"
 
 #include <utility>
 
@@ -18,8 +19,6 @@ constexpr int CaptionStart = 12; // the code and one separator come first
 const QString MapGame::Prompt = QStringLiteral("Wybierz \"Następny\"");
 const QString MapGame::Right = QStringLiteral("DOSKONALE");
 const QString MapGame::Wrong = QStringLiteral("NIESTETY, BŁĘDNIE");
-const QString MapGame::NoPictureSet
-    = QStringLiteral("Brak zestawu obrazków. Dodaj plik zestawu do folderu Data.");
 
 const std::array<RegionInfo, RegionCount>& regions()
 {
@@ -76,7 +75,7 @@ MapGame::MapLine MapGame::SplitMapLine(const QString& line)
 Result<int> MapGame::BeginTurn(const QStringList& SetTexts)
 {
     if (SetTexts.isEmpty())
-        return Error { NoPictureSet };
+        return Error { NoPictureSetText };
     m_screen.descriptionVisible = false;
     HideRegionFrames();
     ClearRegions();

@@ -76,7 +76,6 @@ public:
     static const QString Prompt;
     static const QString Right;
     static const QString Wrong;
-    static const QString NoPictureSet;
 
     int MapPictureNumber = 0;
     QString MapAnimalName;

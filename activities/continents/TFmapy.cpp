@@ -101,11 +101,12 @@ MapPictures programPictures()
         [] { return program().data ? program().data->SetTexts : QStringList(); },
         [](int N) -> Result<QImage> {
             if (!program().data)
-                return Error { QStringLiteral("Brak zestawu obrazków.") };
+                return Error { NoPictureSetText };
             if (Status s = program().data->LoadSetPicture(N, program().SetPicture); !s)
                 return s.error();
             return program().SetPicture;
         },
+        [] { return program().data ? program().data->unusableSetText() : NoPictureSetText; },
     };
 }
 
@@ -239,7 +240,10 @@ void TFmapy::NastepnyClick()
     const QScopedValueRollback<bool> starting(m_turnStarting, true);
     const auto refresh = qScopeGuard([this] { showScreen(); });
 
-    Result<int> n = m_game->BeginTurn(m_pictures.SetTexts());
+    const QStringList texts = m_pictures.SetTexts();
+    if (texts.isEmpty() && m_pictures.UnusableSetText)
+        ui::fail(m_pictures.UnusableSetText());
+    Result<int> n = m_game->BeginTurn(texts);
     ui::check(n);
     showScreen();
     Result<QImage> picture = m_pictures.LoadSetPicture(n.value());

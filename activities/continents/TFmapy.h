@@ -37,6 +37,9 @@ struct MapPictures {
     std::function<QStringList()> SetTexts;
     // Decodes picture N of the set and gives it back.
     std::function<Result<QImage>(int N)> LoadSetPicture;
+    // Why the set names no picture, in the words every game uses; when not
+    // given, the words for no set at all.
+    std::function<QString()> UnusableSetText;
 };
 
 class TFmapy : public ui::Form {

@@ -2,6 +2,7 @@
 #include "activities/naturalists/TFOdkrywcy.h"
 
 #include "data/Grafika.h"
+#include "data/FileReason.h"
 #include "data/PictureData.h"
 #include "data/ProgramState.h"
 #include "data/TextLines.h"
@@ -177,7 +178,7 @@ Result<QStringList> TFOdkrywcy::readIntroduction()
 {
     QFile file(QDir::current().filePath(IntroductionFile));
     if (!file.open(QIODevice::ReadOnly))
-        return Error { QStringLiteral("Nie można odczytać pliku %1: %2").arg(IntroductionFile, file.errorString()) };
+        return Error { QStringLiteral("Nie można odczytać pliku %1: %2").arg(IntroductionFile, fileErrorReason(file)) };
     return linesFromCp1250(file.readAll());
 }
 

@@ -6,7 +6,6 @@
 
 namespace lumora {
 
-const QString NoPictureSetText = QStringLiteral("Brak zestawu obrazków. Dodaj zestaw do folderu Data.");
 const QString NoPictureSetTitle = QStringLiteral("Lumora 2.1");
 
 namespace {

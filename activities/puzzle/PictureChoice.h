@@ -9,6 +9,8 @@
 //   int n = RandomPictureNumber(program().random, data.TextCount);
 //   QString name = PictureName(data.SetTexts, n);
 
+#include "data/SetMessages.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -17,9 +19,8 @@ namespace lumora {
 
 class Random;
 
-// The message shown when a game is asked to start but no picture set is
-// loaded, and the title of its box.
-extern const QString NoPictureSetText;
+// The title of the box that says why a game can't start (the texts are in
+// data/SetMessages.h).
 extern const QString NoPictureSetTitle;
 
 // The picture number for a draw r in 1..500: r modulo TextCount, with a

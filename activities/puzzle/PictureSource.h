@@ -7,6 +7,7 @@
 // fixture set.
 
 #include "data/Result.h"
+#include "data/SetMessages.h"
 
 #include <QImage>
 #include <QStringList>
@@ -21,6 +22,9 @@ public:
     // Decodes picture N of the current set into SetPicture. Pending window
     // events may run before it returns.
     virtual Status LoadSetPicture(int N, QImage& SetPicture) = 0;
+    // Why the set names no picture (TextCount() is 0), in the words every
+    // game uses.
+    virtual QString unusableSetText() const { return NoPictureSetText; }
 };
 
 } // namespace lumora

@@ -17,6 +17,11 @@ int ProgramPictures::TextCount() const
     return program().data ? program().data->TextCount : 0;
 }
 
+QString ProgramPictures::unusableSetText() const
+{
+    return program().data ? program().data->unusableSetText() : NoPictureSetText;
+}
+
 Status ProgramPictures::LoadSetPicture(int N, QImage& SetPicture)
 {
     if (!program().data)

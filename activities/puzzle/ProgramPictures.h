@@ -14,6 +14,7 @@ public:
     const QStringList& SetTexts() const override;
     int TextCount() const override;
     Status LoadSetPicture(int N, QImage& SetPicture) override;
+    QString unusableSetText() const override;
 };
 
 } // namespace lumora

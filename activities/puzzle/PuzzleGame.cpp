@@ -88,7 +88,7 @@ bool PuzzleGame::haveSet()
 {
     if (m_pictures.TextCount() > 0)
         return true;
-    m_services.boxes->show(NoPictureSetText, NoPictureSetTitle);
+    m_services.boxes->show(m_pictures.unusableSetText(), NoPictureSetTitle);
     return false;
 }
 

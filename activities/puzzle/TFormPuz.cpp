@@ -112,7 +112,8 @@ void TFormPuz::createControls()
     ImPuzzle->setCellDescription([this](int cell) { return describeCell(cell); });
     Nr1Edit = new ui::Edit(this);
     named(Nr1Edit, u"Nr1Edit"_s);
-    Nr1Edit->setMaxLength(2);
+    // Two digits can be typed; a drawn number of 100 or more is shown whole.
+    Nr1Edit->setTypingLimit(2);
     Nr1Edit->setColors(QColor(0x0C, 0xDC, 0x01), Qt::black);
     Nr1Edit->setKeyFilter(numberBoxKeyFilter);
     Nr1Edit->setAccessibleName(u"Numer obrazka"_s);

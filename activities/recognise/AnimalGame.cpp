@@ -54,7 +54,7 @@ bool AnimalGame::haveSet()
 {
     if (m_pictures.TextCount() > 0)
         return true;
-    m_services.boxes->show(NoPictureSetText, NoPictureSetTitle);
+    m_services.boxes->show(m_pictures.unusableSetText(), NoPictureSetTitle);
     return false;
 }
 

@@ -113,7 +113,8 @@ void TFormGdzie::createControls()
     Sprawdz->setObjectName(u"Sprawdz"_s);
     NrEdit = new ui::Edit(Panel1);
     NrEdit->setObjectName(u"NrEdit"_s);
-    NrEdit->setMaxLength(2);
+    // Two digits can be typed; a drawn number of 100 or more is shown whole.
+    NrEdit->setTypingLimit(2);
     NrEdit->setColors(QColor(0x09, 0x92, 0x01), Qt::black);
     NrEdit->setKeyFilter(numberBoxKeyFilter);
     NrEdit->setAccessibleName(u"Numer obrazka"_s);

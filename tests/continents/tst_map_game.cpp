@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/continents/MapGame.h"
+#include "data/SetMessages.h"
 #include "support/Fakes.h"
 
 #include <QtTest>
@@ -194,7 +195,7 @@ private slots:
         const MapScreen before = g.game.screen();
         const auto r = g.game.BeginTurn({});
         QVERIFY(!r.ok());
-        QCOMPARE(r.error().message, MapGame::NoPictureSet);
+        QCOMPARE(r.error().message, NoPictureSetText);
         QCOMPARE(g.game.screen().Podpis, before.Podpis);
         QVERIFY(!g.game.RegionsOpen);
     }

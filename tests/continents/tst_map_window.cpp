@@ -3,6 +3,7 @@
 #include "activities/continents/TFmapy.h"
 #include "data/Grafika.h"
 #include "data/Random.h"
+#include "data/SetMessages.h"
 #include "support/Fakes.h"
 #include "support/Pointer.h"
 #include "ui/ColorButton.h"
@@ -29,13 +30,15 @@ struct MapWindow {
     QStringList texts { QStringLiteral("00001000000 Lew - wielki kot sawanny.") };
     QImage picture = solid(QSize(384, 256), Qt::darkYellow);
     bool pictureFails = false;
+    QString problem = NoPictureSetText; // why the set names no picture
     TFmapy form { nullptr, fakes.services(), random,
         { [this] { return texts; },
             [this](int) -> Result<QImage> {
                 if (pictureFails)
                     return Error { QStringLiteral("Im1.jpg: uszkodzony obraz") };
                 return picture;
-            } } };
+            },
+            [this] { return problem; } } };
 
     MapWindow()
     {
@@ -286,12 +289,16 @@ private slots:
         QCOMPARE(w.form.Podpis->caption(), QStringLiteral("Lew"));
     }
 
+    // A set that names no picture: the box gives the set's own reason, in
+    // the words of the other games.
     void emptySetIsReported()
     {
         MapWindow w;
         w.texts.clear();
+        w.problem = emptyCaptionsText(QStringLiteral("ZESTAW.DAT"));
         w.click(w.form.Nastepny);
         QCOMPARE(w.fakes.boxes.shown.size(), 1);
+        QCOMPARE(w.fakes.boxes.shown[0].first, emptyCaptionsText(QStringLiteral("ZESTAW.DAT")));
         QVERIFY(w.form.Nastepny->isEnabled());
     }
 

@@ -2,6 +2,7 @@
 #include "DataTestSupport.h"
 #include "data/Settings.h"
 #include "support/Fakes.h"
+#include "support/FilePermissions.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -147,22 +148,120 @@ private slots:
         QCOMPARE(boxes.shown[0].second, QString::fromUtf8("Problem z zapisem ustawień"));
     }
 
-    // A write that fails half-way leaves the previous file whole.
+    // A write that fails half-way (the file cut short) or when it is
+    // flushed to the disk leaves the previous file whole and no temporary
+    // file behind; the next save that works writes the values.
+    void failedWriteKeepsThePreviousFile_data()
+    {
+        QTest::addColumn<bool>("atTheFlush");
+        QTest::newRow("cut short") << false;
+        QTest::newRow("at the flush") << true;
+    }
     void failedWriteKeepsThePreviousFile()
     {
+        QFETCH(bool, atTheFlush);
         QTemporaryDir dir;
         Settings s;
         SettingsStore store(s);
         QVERIFY(store.LoadSettings(dir.path()).ok());
         s.Tempo = 2;
-        {
+        Status saved = success();
+        if (atTheFlush) {
+            store.setFlushToDisk([](int) {
+                errno = EIO;
+                return false;
+            });
+            saved = store.SaveSettings();
+            store.setFlushToDisk([](int) { return true; });
+        } else {
             FileSizeLimit limit(10);
-            QVERIFY(!store.SaveSettings().ok());
+            saved = store.SaveSettings();
         }
+        QVERIFY(!saved.ok());
+        QVERIFY(saved.error().message.contains("Lumo.ini"));
         QCOMPARE(readFile(dir.filePath("Lumo.ini")), kDefaultFile);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "Lumo.ini" });
         QVERIFY(store.SaveSettings().ok());
         QVERIFY(readFile(dir.filePath("Lumo.ini")).contains("Tempo=2\r\n"));
+    }
+
+    // A writable Lumo.ini in a folder that takes no new file (a teacher's
+    // read-only share): the file is written in place.
+    void readOnlyFolderWithWritableFileIsWrittenInPlace()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("Lumo.ini"), kDefaultFile));
+        Settings s;
+        SettingsStore store(s);
+        QVERIFY(store.LoadSettings(dir.path()).ok());
+        s.Tempo = 2;
+        Status saved = success();
+        QVERIFY(withPermissions({ { dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner } },
+                                [&] { saved = store.SaveSettings(); }));
+        QVERIFY2(saved.ok(), qPrintable(saved.ok() ? QString() : saved.error().message));
+        QCOMPARE(readFile(dir.filePath("Lumo.ini")), QByteArray("[DATA]\r\nFolder=Data\r\nName=0\r\nTempo=2\r\nBlokada=1\r\n"));
+    }
+
+    // Nothing can be written: the message names the real cause, in Polish.
+    void nothingWritableSaysWhy_data()
+    {
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no file, read-only folder")
+            << false << QString::fromUtf8("nie można utworzyć pliku ustawień w folderze programu (brak uprawnień)");
+        QTest::newRow("read-only file and folder")
+            << true << QString::fromUtf8("ani w folderze programu, ani w pliku (brak uprawnień)");
+    }
+    void nothingWritableSaysWhy()
+    {
+        QFETCH(bool, fileThere);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        if (fileThere)
+            QVERIFY(writeFile(dir.filePath("Lumo.ini"), kDefaultFile));
+        Settings s;
+        SettingsStore store(s);
+        Status saved = success();
+        const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+        const auto fileRights = fileThere ? QFileDevice::ReadOwner : QFile::permissions(dir.filePath("Lumo.ini"));
+        QVERIFY(withPermissions({ { dir.path(), readOnly }, { dir.filePath("Lumo.ini"), fileRights } }, [&] {
+            saved = store.LoadSettings(dir.path());
+            if (saved.ok())
+                saved = store.SaveSettings();
+        }));
+        QVERIFY(!saved.ok());
+        QVERIFY2(saved.error().message.contains(says), qPrintable(saved.error().message));
+        if (fileThere)
+            QCOMPARE(readFile(dir.filePath("Lumo.ini")), kDefaultFile);
+    }
+
+    // A save killed before its rename leaves "Lumo.ini.XXXXXX": the next
+    // start removes it, and nothing else.
+    void staleTemporaryFilesAreRemovedAtStart()
+    {
+        QTemporaryDir dir;
+        for (const char* name : { "Lumo.ini.a1B2c3", "Lumo.ini.ZZZZZZ", "Lumo.ini.bak", "Lumo.ini.abc12", "Lumo.ini.abc1234" })
+            QVERIFY(writeFile(dir.filePath(name), "Tempo=1\r\n"));
+        Settings s;
+        SettingsStore store(s);
+        QVERIFY(store.LoadSettings(dir.path()).ok());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 QStringList({ "Lumo.ini", "Lumo.ini.abc12", "Lumo.ini.abc1234", "Lumo.ini.bak" }));
+    }
+
+    // A huge Lumo.ini is read only as far as a settings file can sensibly
+    // reach: a key past that point is not seen.
+    void hugeFileIsReadOnlyAsFarAsSettingsReach()
+    {
+        QTemporaryDir dir;
+        QByteArray bytes = "Tempo=1\r\n";
+        bytes += QByteArray(4 * kMaxSettingsFileBytes, 'x') + "\r\nBlokada=0\r\n";
+        QVERIFY(writeFile(dir.filePath("Lumo.ini"), bytes));
+        Settings s;
+        SettingsStore store(s);
+        QVERIFY(store.LoadSettings(dir.path()).ok());
+        QCOMPARE(s.Tempo, 1);
+        QCOMPARE(s.Blokada, 1);
     }
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataTestSupport.h"
 #include "data/VfsPak.h"
+#include "support/FilePermissions.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -157,85 +158,90 @@ private slots:
         QCOMPARE(pak.Extract("good").value(), QByteArray("good"));
     }
 
-    void emptyFileBecomesAnEmptyArchiveInReadWriteMode()
+    // Archives are read, never written: an empty file is an empty archive in
+    // either mode and keeps its 0 bytes.
+    void emptyFileIsAnEmptyArchiveAndStaysEmpty_data()
     {
-        const QString path = file("empty-rw.dat", {});
+        QTest::addColumn<int>("mode");
+        QTest::newRow("read") << int(fmOpenRead | fmShareDenyWrite);
+        QTest::newRow("read-write") << int(fmOpenReadWrite | fmShareDenyWrite);
+    }
+    void emptyFileIsAnEmptyArchiveAndStaysEmpty()
+    {
+        QFETCH(int, mode);
+        const QString path = file("empty.dat", {});
+        const QDateTime modified = QFileInfo(path).lastModified();
         TVfsPAK pak;
-        auto r = pak.Open(path, fmOpenReadWrite | fmShareDenyWrite);
+        auto r = pak.Open(path, quint16(mode));
         QVERIFY(r.ok());
         QVERIFY(*r);
         QVERIFY(pak.Names().isEmpty());
+        QVERIFY(!pak.Extract("Teksty.txt").ok());
         pak.Close();
-        QCOMPARE(readFile(path), pakHeader(12, 0));
-    }
-
-    void emptyFileInReadOnlyModeIsAWriteError()
-    {
-        const QString path = file("empty-ro.dat", {});
-        TVfsPAK pak;
-        auto r = pak.Open(path, fmOpenRead | fmShareDenyWrite);
-        QVERIFY(!r.ok());
-        QVERIFY(r.error().message.contains(QString::fromUtf8("błąd zapisu")));
         QCOMPARE(QFileInfo(path).size(), 0);
+        QCOMPARE(QFileInfo(path).lastModified(), modified);
     }
 
     void missingFileIsAnErrorAndIsNotCreated()
     {
         const QString path = m_dir.filePath("nothing-here.dat");
         TVfsPAK pak;
-        QVERIFY(!pak.Open(path, fmOpenReadWrite | fmShareDenyWrite).ok());
+        auto r = pak.Open(path, fmOpenReadWrite | fmShareDenyWrite);
+        QVERIFY(!r.ok());
+        QVERIFY(r.error().message.contains(QStringLiteral("nie ma takiego pliku")));
         QVERIFY(!QFile::exists(path));
     }
 
-    // Read-only media: the file system refuses read-write access. The opener
-    // is replaced because chmod does not stop root, who runs the CI.
-    void readWriteOpenFallsBackToReadingWhenWritingIsRefused_data()
+    // Whatever mode the caller names, the file system is asked for reading
+    // only, so read-only media and write-protected files open like others.
+    void everyOpenAsksForReadingOnly()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("opens");
         PakWriter w;
         (void)w.add("Teksty.txt", "abc");
-        QTest::newRow("archive") << w.build() << true;
-        QTest::newRow("empty file needs writing") << QByteArray() << false;
-    }
-    void readWriteOpenFallsBackToReadingWhenWritingIsRefused()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, opens);
-        const QString path = file("media.dat", bytes);
+        const QString path = file("media.dat", w.build());
         TVfsPAK pak;
         QList<QIODevice::OpenMode> asked;
         pak.setFileOpener([&](QFile& f, QIODevice::OpenMode mode) {
             asked.append(mode);
             return (mode & QIODevice::WriteOnly) ? false : f.open(mode);
         });
-        auto r = pak.Open(path, fmOpenReadWrite | fmShareDenyWrite);
-        QCOMPARE(asked.size(), 2);
-        QVERIFY(asked[0] & QIODevice::WriteOnly);
-        QVERIFY(!(asked[1] & QIODevice::WriteOnly));
-        if (!opens) {
-            QVERIFY(!r.ok());
-            QVERIFY(r.error().message.contains(QString::fromUtf8("błąd zapisu")));
-            return;
+        for (quint16 mode : { quint16(fmOpenRead), quint16(fmOpenReadWrite) }) {
+            auto r = pak.Open(path, mode | fmShareDenyWrite);
+            QVERIFY(r.ok() && *r);
+            QCOMPARE(pak.Extract("Teksty.txt").value(), QByteArray("abc"));
         }
-        QVERIFY(r.ok() && *r);
-        QVERIFY(pak.fellBackToReadOnly());
-        QCOMPARE(pak.Extract("Teksty.txt").value(), QByteArray("abc"));
+        QCOMPARE(asked.size(), 2);
+        for (QIODevice::OpenMode mode : asked)
+            QVERIFY(!(mode & QIODevice::WriteOnly));
     }
 
-    // The same with a real read-only file (as root the first open succeeds,
-    // so only the outcome is checked).
-    void readOnlyFileOpensInReadWriteMode()
+    // A real write-protected file, with the permissions binding root too.
+    void writeProtectedFileOpens()
     {
         PakWriter w;
         (void)w.add("Teksty.txt", "abc");
         const QString path = file("ro.dat", w.build());
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         TVfsPAK pak;
-        auto r = pak.Open(path, fmOpenReadWrite | fmShareDenyWrite);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Result<bool> r = false;
+        QVERIFY(withPermissions({ { path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther } },
+                                [&] { r = pak.Open(path, fmOpenReadWrite | fmShareDenyWrite); }));
         QVERIFY(r.ok() && *r);
         QCOMPARE(pak.Extract("Teksty.txt").value(), QByteArray("abc"));
+    }
+
+    // An archive that can't be read says why in Polish words.
+    void unreadableArchiveSaysWhy()
+    {
+        const QString path = file("locked.dat", pakHeader(12, 0));
+        TVfsPAK pak;
+        Result<bool> r = false;
+        QVERIFY(withPermissions({ { path, QFileDevice::WriteOwner } }, [&] { r = pak.Open(path, fmOpenRead | fmShareDenyWrite); }));
+        QVERIFY(!r.ok());
+        QVERIFY2(r.error().message.contains(QString::fromUtf8("brak uprawnień")), qPrintable(r.error().message));
+        auto folder = pak.Open(m_dir.path(), fmOpenRead | fmShareDenyWrite);
+        QVERIFY(!folder.ok());
+        QVERIFY2(folder.error().message.contains(QString::fromUtf8("to jest folder")),
+                 qPrintable(folder.error().message));
     }
 
     void writerRefusesNamesThatDoNotFit_data()

@@ -40,10 +40,12 @@ struct FixtureSet final : PictureSource {
     QList<int> loaded; // picture numbers asked for, in order
     bool failLoads = false;
     std::function<void()> duringLoad; // runs as pending events would
+    QString problem; // why the set names no picture, when it names none
 
     explicit FixtureSet(int count = 20) : texts(fixtureTexts(count)) { }
     const QStringList& SetTexts() const override { return texts; }
     int TextCount() const override { return int(texts.size()); }
+    QString unusableSetText() const override { return problem.isEmpty() ? PictureSource::unusableSetText() : problem; }
     Status LoadSetPicture(int N, QImage& SetPicture) override
     {
         loaded.append(N);

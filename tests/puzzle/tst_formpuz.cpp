@@ -34,7 +34,8 @@ struct WindowRig {
     Settings settings;
     TFormPuz form { nullptr, set, SetPicture, random, services, [this] { return settings; } };
 
-    WindowRig(int tempo, int blokada)
+    WindowRig(int tempo, int blokada, int pictures = 20)
+        : set(pictures)
     {
         settings.Tempo = tempo;
         settings.Blokada = blokada;
@@ -187,6 +188,37 @@ private slots:
         // A finished game takes no more picks.
         QTest::keyClick(rig.form.ImPuzzle, Qt::Key_Return);
         QVERIFY(game.FirstPick());
+    }
+
+    // A set of 130 pictures: a drawn number of 100 or more is shown whole,
+    // "Wprowadź" takes that number, and typing still stops at two digits.
+    void threeDigitNumbersAreShownWhole()
+    {
+        WindowRig rig(3, 0, 130);
+        for (int i = 0; i < 200 && rig.form.game().PuzzleNumber() < 100; ++i)
+            rig.form.Nastepny->click();
+        const int drawn = rig.form.game().PuzzleNumber();
+        QVERIFY(drawn >= 100);
+        QCOMPARE(rig.form.Nr1Edit->text(), QString::number(drawn));
+        rig.set.loaded.clear();
+        rig.form.NrBut1->click();
+        QCOMPARE(rig.set.loaded, QList<int> { drawn });
+        QCOMPARE(rig.form.game().PuzzleNumber(), drawn);
+
+        rig.form.Nr1Edit->selectAll();
+        QTest::keyClicks(rig.form.Nr1Edit, u"1234"_s);
+        QCOMPARE(rig.form.Nr1Edit->text(), u"12"_s);
+    }
+
+    // A set that names no picture: the box gives the set's own reason.
+    void unusableSetGivesItsReason()
+    {
+        WindowRig rig(3, 1, 0);
+        rig.set.problem = unreadableCaptionsText(u"ZESTAW.DAT"_s);
+        rig.form.Nastepny->click();
+        QCOMPARE(rig.fakes.boxes.shown.size(), 1);
+        QCOMPARE(rig.fakes.boxes.shown.first().first, unreadableCaptionsText(u"ZESTAW.DAT"_s));
+        QVERIFY(rig.set.loaded.isEmpty());
     }
 
     void gamePlayedToALoss()

@@ -226,6 +226,33 @@ private slots:
         QCOMPARE(rig.form.Postep->progress(), 100);
     }
 
+    // A set of 130 pictures: the number box shows a drawn 123 whole, and
+    // "Wprowadź" takes it; typing still stops at two digits.
+    void threeDigitNumbersAreShownWhole()
+    {
+        WindowRig rig(130);
+        // A right answer ends each game, so that "Następny" is free again.
+        auto answerRight = [&] {
+            rig.form.NazwaEdit->setText(rig.form.game().AnimalName());
+            rig.form.Sprawdz->click();
+        };
+        for (int i = 0; i < 200 && rig.form.game().AnimalNumber() < 100; ++i) {
+            answerRight();
+            rig.form.Nastepny->click();
+        }
+        const int drawn = rig.form.game().AnimalNumber();
+        QVERIFY(drawn >= 100);
+        QCOMPARE(rig.form.NrEdit->text(), QString::number(drawn));
+        answerRight();
+        rig.set.loaded.clear();
+        rig.form.NrBut->click();
+        QCOMPARE(rig.set.loaded, QList<int> { drawn });
+
+        rig.form.NrEdit->selectAll();
+        QTest::keyClicks(rig.form.NrEdit, u"987"_s);
+        QCOMPARE(rig.form.NrEdit->text(), u"98"_s);
+    }
+
     void windowWithoutPictureSet()
     {
         WindowRig rig(0);

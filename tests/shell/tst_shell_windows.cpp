@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <climits>
 #include <QtTest>
 
 using namespace lumora;
@@ -37,6 +38,7 @@ public:
     int setIndex = 0, tempo = 3, blokada = 1, sets = 3;
     QStringList log;
     bool saveFails = false;
+    QList<int> unreadableSets; // sets whose captions can't be read
 
     int SetIndex() const override { return setIndex; }
     void setSetIndex(int v) override { setIndex = v; }
@@ -57,13 +59,18 @@ public:
             return Error { QStringLiteral("Nie można zapisać pliku Lumo.ini") };
         return success();
     }
-    void OpenPictureData(const QString&, QStringList& items) override
+    Status OpenPictureData(const QString&, QStringList& items) override
     {
         log << "open picture data";
         items = { "Zestaw nr 1", "Zestaw nr 2", "Zestaw nr 3" };
+        return success();
     }
     void ClosePictureData() override { log << "close picture data"; }
-    void LoadSetTexts() override { log << QStringLiteral("load texts %1").arg(setIndex); }
+    bool LoadSetTexts() override
+    {
+        log << QStringLiteral("load texts %1").arg(setIndex);
+        return !unreadableSets.contains(setIndex);
+    }
 };
 
 QImage picture(int w, int h, int seed)
@@ -333,6 +340,9 @@ private slots:
         QTest::newRow("3, locked") << 3 << 1 << 2 << true << 3 << 1;
         QTest::newRow("7 shows the last") << 7 << 1 << 2 << true << 3 << 1;
         QTest::newRow("0 selects none") << 0 << 1 << -1 << true << 0 << 1;
+        // The smallest and largest 32-bit values, as a hand-edited file can hold.
+        QTest::newRow("lowest int selects none") << INT_MIN << 1 << -1 << true << 0 << 1;
+        QTest::newRow("highest int shows the last") << INT_MAX << 1 << 2 << true << 3 << 1;
         QTest::newRow("Blokada 2 is unticked") << 1 << 2 << 0 << false << 1 << 0;
     }
     void settingsDialogShowsAndStores()
@@ -618,6 +628,25 @@ private slots:
         ZoomClose(form1()->ImTlo->canvas(), m_fakes.waits, 600, 80, target);
         QVERIFY(form1()->ImTlo->picture() == picture);
         QVERIFY(form1()->PTlo->grab().toImage() == screen);
+    }
+
+    // A set whose captions can't be read doesn't become current: the set
+    // before it stays, and the settings are not written.
+    void unreadableSetLeavesThePreviousSetCurrent()
+    {
+        TFWyborZestawu* c = w.FWyborZestawu;
+        m_data.setIndex = 0;
+        m_data.unreadableSets = { 1 };
+        const qsizetype logged = m_data.log.size();
+        c->CWyborZestawu->setItemIndex(0);
+        c->showForm();
+        c->CWyborZestawu->setCurrentIndex(1);
+        emit c->CWyborZestawu->activated(1);
+        m_data.unreadableSets.clear();
+        QCOMPARE(m_data.setIndex, 0);
+        QCOMPARE(m_data.log.mid(logged), QStringList { "load texts 1" });
+        QVERIFY(!c->isVisible());
+        QVERIFY(m_errors.shown.isEmpty()); // the loader has told the pupil
     }
 
     void everyControlThePupilUsesIsNamed()

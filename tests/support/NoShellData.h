@@ -18,9 +18,13 @@ public:
     int SetCount() const override { return 0; }
     Status LoadSettings(const QString&) override { return success(); }
     Status SaveSettings() override { return success(); }
-    void OpenPictureData(const QString&, QStringList& items) override { items.clear(); }
+    Status OpenPictureData(const QString&, QStringList& items) override
+    {
+        items.clear();
+        return success();
+    }
     void ClosePictureData() override { }
-    void LoadSetTexts() override { }
+    bool LoadSetTexts() override { return true; }
 };
 
 } // namespace lumora::test

@@ -2,6 +2,7 @@
 #include "support/Fakes.h"
 #include "ui/ColorButton.h"
 #include "ui/ErrorReport.h"
+#include "ui/ImageControl.h"
 
 #include <QtTest>
 
@@ -10,14 +11,17 @@ using namespace lumora::ui;
 
 namespace {
 
-// A control whose own event handler fails, as a window handler might.
-class FailingWidget : public QWidget {
+// An object whose own event handler lets an error through, as a handler
+// without a guard would: only the application's last resort catches it.
+class UnguardedObject : public QObject {
 public:
     int reached = 0;
 
 protected:
-    void mousePressEvent(QMouseEvent*) override
+    bool event(QEvent* e) override
     {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
         ++reached;
         throw std::runtime_error("Nie można odczytać pliku");
     }
@@ -73,18 +77,44 @@ private slots:
         QCOMPARE(after, 2); // the other handler of the same click still runs
     }
 
-    void errorInAnEventHandlerDoesNotEscapeTheEventLoop()
+    // Our controls catch in their own event handlers: a picture that fails
+    // to load while the control is shown and painted is reported once the
+    // event is over (no box inside a paint), and nothing reaches Qt.
+    void controlCatchesInItsOwnEventHandler()
     {
-        FailingWidget w;
-        w.resize(20, 20);
-        w.show();
-        QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(w.reached, 1);
+        ImageControl im;
+        im.resize(20, 20);
+        int loads = 0;
+        im.setPictureSource([&]() -> QImage {
+            ++loads;
+            throw std::runtime_error("Nie można odczytać obrazka");
+        });
+        im.show();
+        im.repaint();
+        QVERIFY(m_boxes.shown.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(loads, 1);
+        QCOMPARE(m_boxes.shown.size(), 1);
+        QCOMPARE(m_boxes.shown[0].first, QString::fromUtf8("Nie można odczytać obrazka"));
+        // The control goes on without its picture.
+        im.repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_boxes.shown.size(), 1);
+        QVERIFY(im.picture().isNull());
+    }
+
+    // What a handler lets through is still reported by the application's
+    // last resort, and later events are delivered.
+    void lastResortReportsWhatAHandlerLetThrough()
+    {
+        UnguardedObject o;
+        QEvent e(QEvent::User);
+        QCoreApplication::sendEvent(&o, &e);
+        QCOMPARE(o.reached, 1);
         QCOMPARE(m_boxes.shown.size(), 1);
         QCOMPARE(m_boxes.shown[0].first, QString::fromUtf8("Nie można odczytać pliku"));
-        // The loop still delivers events afterwards.
-        QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(w.reached, 2);
+        QCoreApplication::sendEvent(&o, &e);
+        QCOMPARE(o.reached, 2);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "PicturePrep.h"
 
 #include "data/Cp1250.h"
+#include "data/FileReason.h"
 #include "data/PakWriter.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ PreparedPicture preparePictureJob(const PictureJob& job)
     if (bytes.isEmpty() && !job.path.isEmpty()) {
         QFile f(job.path);
         if (!f.open(QIODevice::ReadOnly))
-            return { {}, label + QStringLiteral("nie można odczytać (%1)").arg(f.errorString()) };
+            return { {}, label + QStringLiteral("nie można odczytać (%1)").arg(fileErrorReason(f)) };
         bytes = f.readAll();
     }
     const QRect crop = job.crop.isEmpty() ? defaultCrop(orientedSize(bytes)) : job.crop;
@@ -110,7 +111,7 @@ namespace {
 
 QString systemError()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return fileErrorReason(errno);
 }
 
 // The directory entry of a renamed file reaches the disk only when the
@@ -172,9 +173,9 @@ bool writeSetFile(const QString& path, const QStringList& captionLines, const QL
     // listed as a set (sets are the names ending in "dat").
     QTemporaryFile temp(QDir(dir).filePath(QStringLiteral(".%1.XXXXXX.tmp").arg(target.fileName())));
     if (!temp.open())
-        return fail(QStringLiteral("%1: nie można utworzyć pliku tymczasowego (%2)").arg(dir, temp.errorString()));
+        return fail(QStringLiteral("%1: nie można utworzyć pliku tymczasowego (%2)").arg(dir, fileErrorReason(temp)));
     if (temp.write(bytes) != bytes.size() || !temp.flush())
-        return fail(QStringLiteral("%1: nie można zapisać (%2)").arg(path, temp.errorString()));
+        return fail(QStringLiteral("%1: nie można zapisać (%2)").arg(path, fileErrorReason(temp)));
     if (::fsync(temp.handle()) != 0)
         return fail(QStringLiteral("%1: nie można zapisać na dysk (%2)").arg(path, systemError()));
     QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;

@@ -9,6 +9,8 @@
 #include "PakManual.h"
 
 #include "data/Cp1250.h"
+#include "data/FileReason.h"
+#include "data/Jpeg.h"
 #include "data/PakWriter.h"
 #include "data/TextLines.h"
 #include "data/VfsPak.h"
@@ -31,7 +33,7 @@ Result<QByteArray> readWhole(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return Error { QStringLiteral("%1: nie można odczytać (%2)").arg(path, f.errorString()) };
+        return Error { QStringLiteral("%1: nie można odczytać (%2)").arg(path, fileErrorReason(f)) };
     return f.readAll();
 }
 
@@ -70,7 +72,7 @@ Status writeBytes(const QString& path, const QByteArray& bytes)
     QSaveFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(bytes) == bytes.size() && f.commit())
         return success();
-    return Error { QStringLiteral("%1: nie można zapisać (%2)").arg(path, f.errorString()) };
+    return Error { QStringLiteral("%1: nie można zapisać (%2)").arg(path, fileErrorReason(f)) };
 }
 
 } // namespace

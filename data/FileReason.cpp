@@ -1,0 +1,57 @@
+#include "data/FileReason.h"
+
+#include <QFileDevice>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+
+namespace lumora {
+
+namespace {
+
+struct Cause {
+    int errnoCode;
+    const char* reason;
+};
+
+// The causes a pupil or teacher can do something about, each in words they
+// can act on; anything else gets the general phrase.
+const Cause kCauses[] = {
+    { ENOENT, "nie ma takiego pliku ani folderu" },
+    { ENOTDIR, "nie ma takiego pliku" },
+    { EACCES, "brak uprawnień" },
+    { EPERM, "brak uprawnień" },
+    { EISDIR, "to jest folder, a nie plik" },
+    { ENOSPC, "brak miejsca na dysku" },
+    { EDQUOT, "brak miejsca na dysku" },
+    { EFBIG, "brak miejsca na dysku" },
+    { EROFS, "nośnik jest tylko do odczytu" },
+};
+
+const char* const kGeneralReason = "błąd dostępu do pliku";
+
+} // namespace
+
+QString fileErrorReason(int errnoCode)
+{
+    for (const Cause& c : kCauses)
+        if (c.errnoCode == errnoCode)
+            return QString::fromUtf8(c.reason);
+    return QString::fromUtf8(kGeneralReason);
+}
+
+QString fileErrorReason(const QFileDevice& file)
+{
+    // Qt refuses to open a folder with a text of its own, not the system's.
+    if (!file.fileName().isEmpty() && QFileInfo(file.fileName()).isDir())
+        return fileErrorReason(EISDIR);
+    const QString text = file.errorString();
+    for (const Cause& c : kCauses)
+        if (text == QString::fromLocal8Bit(std::strerror(c.errnoCode)))
+            return QString::fromUtf8(c.reason);
+    return QString::fromUtf8(kGeneralReason);
+}
+
+} // namespace lumora
