@@ -13,5 +13,8 @@ class QPainter;
 namespace lumora::ui {
 
 void drawFocusRing(QPainter& p, const QRect& r);
+// The same three lines as circles inside a round control (a round button's
+// hot spot, whose corners belong to what lies beneath it).
+void drawRoundFocusRing(QPainter& p, const QRect& r);
 
 } // namespace lumora::ui

@@ -147,8 +147,12 @@ void Label::paintEvent(QPaintEvent*)
         p.setFont(font());
         p.drawText(rect(), int(m_align) | (m_wrap ? Qt::TextWordWrap : 0), m_caption);
     }
-    if (ring)
-        drawFocusRing(p, rect());
+    if (ring) {
+        if (m_round)
+            drawRoundFocusRing(p, rect());
+        else
+            drawFocusRing(p, rect());
+    }
 }
 
 void Label::mousePressEvent(QMouseEvent* e)

@@ -321,7 +321,7 @@ private slots:
         }
         // The keyboard starts on the first round button (LSprawdz), whose
         // focus ring is drawn over the artwork.
-        captions << QRect(618 + 16, 57 + 16, 33, 33);
+        captions << QRect(618 + 11, 57 + 11, 43, 43);
         const QImage panel = one.copy(QRect(kPanel, QSize(800, 572)));
         const Comparison c = compare(panel, composed, captions);
         QCOMPARE(c.meanDiff, 0.0);

@@ -622,7 +622,8 @@ private slots:
         form1()->LClose->setFocus();
         const QImage picture = form1()->ImTlo->picture();
         const QImage screen = form1()->PTlo->grab().toImage();
-        QCOMPARE(screen.pixelColor(752, 4), QColor(Qt::black)); // the ring is shown
+        // The ring is shown, round inside the round hot spot (755, 7, 32 x 32).
+        QCOMPARE(screen.pixelColor(756, 23), QColor(Qt::black));
         ZoomRect target { 162, 234, 542, 504 };
         ZoomOpen(form1()->ImTlo->canvas(), m_fakes.waits, 600, 80, target);
         ZoomClose(form1()->ImTlo->canvas(), m_fakes.waits, 600, 80, target);
