@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packing speed: `lumora-pak create` on 60 camera photos of 4000 × 3000
 # against libjpeg-turbo's own scaled decode of the same files
 # (`djpeg -scale 1/4`, one file after another), measured in one run.

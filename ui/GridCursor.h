@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A cursor over a grid of cells, moved by the arrow keys: the keyboard's way

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes camera-like photos for scripts/bench-pack.sh: each of the given
 // pictures enlarged to 4000 × 3000 with fine noise, so that the JPEG holds
 // as much detail as a 12-megapixel camera photo (a few MB per file), then

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs accessibility_tree.py against the real program on a private Xvfb
 # display, inside its own D-Bus session (which starts the AT-SPI bus when the
 # program asks for it). Skips (exit 77) only when a tool is missing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the real program's accessibility tree over AT-SPI, as a screen
 reader does, and drives it with the keyboard (xdotool).
 

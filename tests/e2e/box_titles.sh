@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The titles of the program's windows on X11, where the window manager shows
 # them: started in an empty folder, the program says that it found no
 # picture sets in a box titled "Brak pliku z fotografiami", exactly that,

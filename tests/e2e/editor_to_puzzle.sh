@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A teacher's road through the set editor, driven with real keys under a
 # private Xvfb display: adds 17 camera-size photos through the file dialog,
 # types each picture's name and description, marks regions, saves the set

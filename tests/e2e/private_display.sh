@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests. Gives them a scratch folder $work and, on
 # exit, stops the program ($app_pid) and the X server ($xvfb_pid) they
 # started and removes the folder.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end scripts: a private Xvfb display of 1024x768 for
 # the program, both ended and the scratch folder removed when the script
 # exits. Sets work (a scratch folder) and DISPLAY; the script puts its

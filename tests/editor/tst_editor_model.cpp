@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set editor's document without a window: opening, editing and saving
 // sets, the checks, undo and redo, the frame arithmetic and where sets go.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's window offscreen: what the teacher's keys and clicks do to
 // the set.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caption rules: what the editor shows beside a picture and what
 // lumora-pak refuses or warns about, and reading a teacher's text files.
 

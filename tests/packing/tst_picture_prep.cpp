@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning photos into set pictures: the EXIF orientation, the default
 // frame, crops of large photos, other picture formats, and broken input.
 

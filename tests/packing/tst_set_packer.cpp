@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing set files safely and preparing many photos at once.
 
 #include "PackingTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption of the nine windows fits its control in the font the
 // program really draws it with: Liberation Sans, the font the layout was
 // made for, also where the system has no copy of it. The check runs in a

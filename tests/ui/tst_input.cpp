@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's mouse and clipboard reaching the controls by every road the
 // window system offers: double clicks, pastes and drops, and windows closed
 // from outside while modal.

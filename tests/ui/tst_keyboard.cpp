@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard and the screen reader in the program's own controls: focus
 // rings drawn on the screen and never into pictures, the grid cursor, Tab
 // kept inside a window, Return and Escape in dialogs, and what a screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The credits file of a set, "Autorzy.txt": a free text at the top, then a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The 3:2 frame on a photo and how the mouse and keys change it; every

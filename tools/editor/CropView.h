@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The photo with its 3:2 frame. The mouse moves the frame (drag inside it)

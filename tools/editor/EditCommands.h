@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One undo command per kind of edit of a set (Qt's Undo Framework). The

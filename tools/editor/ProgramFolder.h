@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where "Zapisz w folderze programu" puts a set, so that Lumora lists it at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The eleven regions of "Zwierzęta na kontynentach" as toggle tiles, in the

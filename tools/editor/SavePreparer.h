@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Before a save, makes the 384×256 JPEGs of every picture whose frame

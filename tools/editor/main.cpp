@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-zestawy: teachers make and edit Lumora's picture sets in a window.
 
 #include "EditorLook.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // verifySetFile: the checks of `lumora-pak verify`, also run on every set the
 // editor writes before it replaces the old file.
 
