@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (line.contains(u'\r') || line.contains(u'\n') || line.contains(QChar(0)))
             std::abort();
         const lumora::CaptionLine c = lumora::splitCaptionLine(line);
-        if (c.code.size() > lumora::kCaptionCodeLength || c.name.contains(u'-'))
+        // " - " ends a name, so no name holds it (a lone hyphen may stay).
+        if (c.code.size() > lumora::kCaptionCodeLength || c.name.contains(u" - "))
             std::abort();
         const QStringList problems = lumora::checkCaptionLine(line);
         if (problems.isEmpty() && (c.name.isEmpty() || c.description.isEmpty()))
