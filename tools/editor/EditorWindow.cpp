@@ -230,6 +230,9 @@ EditorWindow::~EditorWindow()
     // its undo stack is cleared, must not reach the window.
     m_doc.undoStack()->disconnect(this);
     m_doc.disconnect(this);
+    // The name box loses the focus while the widgets are torn down and says
+    // its name is finished: by then this window is no longer one.
+    m_form->disconnect(this);
 }
 
 void EditorWindow::buildActions()
