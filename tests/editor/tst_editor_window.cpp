@@ -61,6 +61,7 @@ private slots:
     void undoKeysUndoTheSetNotTheField();
     void tileClickMarksRegion();
     void deleteAndMoveFromTheKeyboard();
+    void undoOfADeletionSelectsOnlyTheRestoredPicture();
     void titleShowsNameAndUnsavedMark();
     void closeWithUnsavedChangesAsks();
 };
@@ -138,6 +139,38 @@ void TestEditorWindow::deleteAndMoveFromTheKeyboard()
     QCOMPARE(window.document()->count(), 2);
     for (const PictureEntry& e : window.document()->pictures())
         QVERIFY(e.sourcePath != first);
+}
+
+void TestEditorWindow::undoOfADeletionSelectsOnlyTheRestoredPicture()
+{
+    // Ctrl is still down when Ctrl+Z restores the picture: the list must not
+    // add it to the selection as a Ctrl+click would, or the next "Usuń
+    // obrazek" deletes a picture that is not on screen.
+    QTemporaryDir dir;
+    EditorWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    addPhotos(window, dir.path(), 4);
+    auto* strip = window.findChild<PictureStrip*>();
+    strip->setFocus();
+    QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->visualRect(window.document()->index(3)).center());
+    const QString fourth = window.document()->at(3).sourcePath;
+    const QString second = window.document()->at(1).sourcePath;
+    QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->visualRect(window.document()->index(1)).center());
+    QTest::keyClick(strip, Qt::Key_Delete);
+    QCOMPARE(window.document()->count(), 3);
+    QTest::keyClick(strip, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.document()->count(), 4);
+    QCOMPARE(strip->currentRow(), 1);
+    QCOMPARE(strip->selectedRows(), QList<int> { 1 });
+    // Delete now takes exactly the picture on screen.
+    QTest::keyClick(strip, Qt::Key_Delete);
+    QCOMPARE(window.document()->count(), 3);
+    QStringList left;
+    for (const PictureEntry& e : window.document()->pictures())
+        left.append(e.sourcePath);
+    QVERIFY(!left.contains(second));
+    QVERIFY(left.contains(fourth));
 }
 
 void TestEditorWindow::titleShowsNameAndUnsavedMark()

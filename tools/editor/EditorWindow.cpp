@@ -134,7 +134,7 @@ EditorWindow::EditorWindow(QWidget* parent)
 
     connect(&m_doc, &QAbstractItemModel::dataChanged, this, [this] { showCurrent(); });
     connect(&m_doc, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first) {
-        m_strip->setCurrentIndex(m_doc.index(first));
+        m_strip->showRow(first);
         updateChecks();
     });
     connect(&m_doc, &QAbstractItemModel::rowsRemoved, this, [this] {
@@ -147,7 +147,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     });
     connect(&m_doc, &QAbstractItemModel::modelReset, this, [this] {
         if (m_doc.count() > 0)
-            m_strip->setCurrentIndex(m_doc.index(0));
+            m_strip->showRow(0);
         showCurrent();
         updateChecks();
     });
@@ -389,7 +389,7 @@ void EditorWindow::showCurrent()
 {
     const int row = currentRow();
     if (row < 0 && m_doc.count() > 0) {
-        m_strip->setCurrentIndex(m_doc.index(qMin(m_doc.count() - 1, 0)));
+        m_strip->showRow(qMin(m_doc.count() - 1, 0));
         return;
     }
     const PictureEntry* e = row >= 0 ? &m_doc.at(row) : nullptr;
@@ -573,7 +573,7 @@ void EditorWindow::removeSelected()
     const int next = rows.isEmpty() ? -1 : *std::min_element(rows.begin(), rows.end());
     m_doc.removePictures(rows);
     if (m_doc.count() > 0)
-        m_strip->setCurrentIndex(m_doc.index(qBound(0, next, m_doc.count() - 1)));
+        m_strip->showRow(qBound(0, next, m_doc.count() - 1));
 }
 
 void EditorWindow::moveCurrent(int delta)
@@ -582,7 +582,7 @@ void EditorWindow::moveCurrent(int delta)
     if (m_busy || row < 0 || row + delta < 0 || row + delta >= m_doc.count())
         return;
     m_doc.movePicture(row, row + delta);
-    m_strip->setCurrentIndex(m_doc.index(row + delta));
+    m_strip->showRow(row + delta);
 }
 
 bool EditorWindow::refuseWhileErrors()
@@ -602,7 +602,7 @@ bool EditorWindow::refuseWhileErrors()
     if (errors.isEmpty())
         return false;
     if (first >= 0)
-        m_strip->setCurrentIndex(m_doc.index(first));
+        m_strip->showRow(first);
     if (errors.size() > 12)
         errors = errors.mid(0, 12) << QStringLiteral("…");
     QMessageBox::warning(this, QStringLiteral("Zestawu nie można jeszcze zapisać"),

@@ -48,6 +48,15 @@ QList<int> PictureStrip::selectedRows() const
     return rows;
 }
 
+void PictureStrip::showRow(int row)
+{
+    if (!model() || row < 0 || row >= model()->rowCount())
+        return;
+    const QModelIndex index = model()->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+}
+
 int PictureStrip::dropRow(QPointF pos) const
 {
     const QModelIndex at = indexAt(pos.toPoint());

@@ -16,6 +16,11 @@ public:
 
     int currentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
     QList<int> selectedRows() const;
+    // Puts `row` on screen as the one selected picture. Unlike
+    // setCurrentIndex it ignores the keys held down, so a picture the program
+    // chooses (after an undo while Ctrl is still down) never joins the
+    // teacher's selection.
+    void showRow(int row);
 
 signals:
     void moveRequested(int from, int to);
