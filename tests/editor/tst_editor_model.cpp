@@ -15,6 +15,7 @@
 #include "data/TextLines.h"
 #include "data/VfsPak.h"
 #include "packing/PicturePrep.h"
+#include "packing/SetPacker.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -166,6 +167,9 @@ private slots:
     void exifOrientationIsHonoured();
     void programDataFolder_data();
     void programDataFolder();
+    void unfinishedSetRoundTrips();
+    void programDataFolderIsRecognised_data();
+    void programDataFolderIsRecognised();
     void setFileNames_data();
     void setFileNames();
 };
@@ -542,6 +546,68 @@ void TestEditorModel::setFileNames()
     QFETCH(QString, typed);
     QFETCH(QString, expected);
     QCOMPARE(setFileName(typed), expected);
+}
+
+void TestEditorModel::unfinishedSetRoundTrips()
+{
+    // Texts a caption file can't hold or the games can't split are kept as
+    // typed, and the archive is still one the program and lumora-pak accept.
+    QTemporaryDir dir;
+    const QString path = makeSet(dir.path());
+    SetDocument doc;
+    loadIntoDocument(doc, readSetFile(path).value(), path);
+    const QString arrow = QStringLiteral("płynie → w dół rzeki 🦊");
+    doc.setText(0, TextField::Name, QString());
+    doc.setText(1, TextField::Description, arrow);
+    doc.setText(2, TextField::Name, QStringLiteral("łoś - samiec"));
+    QVERIFY(isUnfinished(doc));
+    QString error;
+    QVERIFY2(saveSetFile(doc, path, &error), qPrintable(error));
+    QStringList problems;
+    QVERIFY2(packing::verifySetFile(path, &problems), qPrintable(problems.join(u'\n')));
+
+    auto opened = readSetFile(path);
+    QVERIFY(opened);
+    QCOMPARE(opened->pictures.size(), 3);
+    QCOMPARE(opened->pictures[0].name, QString());
+    QCOMPARE(opened->pictures[1].description, arrow);
+    QCOMPARE(opened->pictures[2].name, QStringLiteral("ŁOŚ - SAMIEC"));
+    QCOMPARE(opened->pictures[0].credit.author, QStringLiteral("Łucja Źdźbło"));
+    for (const auto& [name, bytes] : opened->extraFiles)
+        QVERIFY(name != kDraftFile);
+
+    // Mended, the set is saved plain again.
+    SetDocument mended;
+    loadIntoDocument(mended, std::move(*opened), path);
+    mended.setText(0, TextField::Name, QStringLiteral("LIS"));
+    mended.setText(1, TextField::Description, QStringLiteral("płynie w dół rzeki"));
+    mended.setText(2, TextField::Name, QStringLiteral("ŁOŚ"));
+    QVERIFY(!isUnfinished(mended));
+    QVERIFY2(saveSetFile(mended, path, &error), qPrintable(error));
+    QVERIFY(member(path, kDraftFile).isEmpty());
+    QCOMPARE(linesFromCp1250(member(path, "Teksty.txt")).value(0), QStringLiteral("10000000000 LIS - rudy ssak drapieżny"));
+}
+
+void TestEditorModel::programDataFolderIsRecognised_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("program");
+    QTest::newRow("the program's Data") << "prog/Data" << true;
+    QTest::newRow("the same, written otherwise") << "prog/Data/../Data/" << true;
+    QTest::newRow("another runnable folder's Data") << "other/Data" << true;
+    QTest::newRow("a teacher's folder") << "documents" << false;
+    QTest::newRow("a Data folder of no program") << "documents/Data" << false;
+}
+
+void TestEditorModel::programDataFolderIsRecognised()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, program);
+    QTemporaryDir dir;
+    for (const char* d : { "prog/Data", "other/Data", "documents/Data" })
+        QVERIFY(QDir(dir.path()).mkpath(QLatin1String(d)));
+    QVERIFY(writeFile(dir.path() + "/other/lumora", "#!"));
+    QCOMPARE(isProgramDataFolder(dir.path() + "/" + folder, dir.path() + "/prog/Data"), program);
 }
 
 QTEST_MAIN(TestEditorModel)

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +52,16 @@ void typeText(QWidget* w, const QString& text)
     }
 }
 
+// The button of the open question whose text is `text`.
+QAbstractButton* modalButton(const QString& text)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == text)
+                return b;
+    return nullptr;
+}
+
 } // namespace
 
 class TestEditorWindow : public QObject {
@@ -64,6 +75,7 @@ private slots:
     void undoOfADeletionSelectsOnlyTheRestoredPicture();
     void titleShowsNameAndUnsavedMark();
     void closeWithUnsavedChangesAsks();
+    void unfinishedSetIsSavedOutsideTheProgramFolderOnly();
 };
 
 void TestEditorWindow::nameTurnsToCapitalsAsTyped()
@@ -193,23 +205,70 @@ void TestEditorWindow::closeWithUnsavedChangesAsks()
     window.show();
     addPhotos(window, dir.path(), 1);
     QString asked;
+    QStringList buttons;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
         asked = box->text();
-        box->button(QMessageBox::Cancel)->click();
+        for (QAbstractButton* b : box->buttons())
+            buttons.append(b->text());
+        // Escape is "Anuluj".
+        QTest::keyClick(box, Qt::Key_Escape);
     });
     QVERIFY(!window.close());
     QVERIFY(asked.contains(QStringLiteral("niezapisane zmiany")));
+    // The buttons say what they do, in Polish, whatever the system's language.
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList { QStringLiteral("Anuluj"), QStringLiteral("Nie zapisuj"), QStringLiteral("Zapisz") }));
     QVERIFY(window.isVisible());
     // Letting the changes go closes the window.
     QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::Discard)->click();
+        if (QAbstractButton* b = modalButton(QStringLiteral("Nie zapisuj")))
+            b->click();
     });
     window.close();
     QTRY_VERIFY(!window.isVisible());
+}
+
+void TestEditorWindow::unfinishedSetIsSavedOutsideTheProgramFolderOnly()
+{
+    // Two photos without names or descriptions: the set can't be played yet.
+    QTemporaryDir dir;
+    const QString data = dir.path() + "/Data";
+    QVERIFY(QDir().mkpath(data));
+    EditorWindow window;
+    window.setProgramDataFolder(data);
+    window.show();
+    addPhotos(window, dir.path(), 2);
+    window.document()->setText(1, TextField::Name, QStringLiteral("lis"));
+
+    // Not where the pupils would see it: the teacher is told why and may go back.
+    window.document()->setFilePath(data + "/Las.dat");
+    QString told;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            told = box->text();
+        if (QAbstractButton* back = modalButton(QStringLiteral("Wróć do poprawiania")))
+            back->click();
+    });
+    window.save();
+    QVERIFY(told.contains(QStringLiteral("Brak nazwy")));
+    QVERIFY(!QFileInfo::exists(data + "/Las.dat"));
+
+    // Anywhere else it is saved, and opens again at its first picture to mend.
+    const QString elsewhere = dir.path() + "/Las.dat";
+    window.document()->setFilePath(elsewhere);
+    window.save();
+    QTRY_VERIFY(!window.document()->isModified());
+    QVERIFY(QFileInfo::exists(elsewhere));
+    EditorWindow again;
+    again.show();
+    QVERIFY(again.openSetFile(elsewhere));
+    QCOMPARE(again.document()->count(), 2);
+    QCOMPARE(again.document()->at(1).name, QStringLiteral("LIS"));
+    QCOMPARE(again.document()->at(0).name, QString());
+    QCOMPARE(again.findChild<PictureStrip*>()->currentRow(), 0);
 }
 
 QTEST_MAIN(TestEditorWindow)

@@ -7,6 +7,7 @@
 #include "PictureForm.h"
 #include "PictureStrip.h"
 #include "ProgramFolder.h"
+#include "Questions.h"
 #include "SavePreparer.h"
 #include "SetFile.h"
 #include "data/Jpeg.h"
@@ -517,6 +518,19 @@ bool EditorWindow::openSetFile(const QString& path)
     loadIntoDocument(m_doc, std::move(*opened), path);
     if (!problems.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Zestaw otwarto z brakami"), problems.join(u'\n'));
+    int first = -1, toFix = 0;
+    problemsToFix(&first);
+    for (const PictureEntry& e : m_doc.pictures())
+        toFix += hasErrors(pictureChecks(e));
+    if (first >= 0) {
+        // An unfinished set opens at its first picture to mend.
+        m_strip->showRow(first);
+        statusBar()->showMessage(QStringLiteral("Otwarto niedokończony zestaw %1. Do poprawienia: %2.")
+                                     .arg(QDir::toNativeSeparators(path))
+                                     .arg(pictures(toFix)),
+            15000);
+        return true;
+    }
     statusBar()->showMessage(QStringLiteral("Otwarto %1: %2.").arg(QDir::toNativeSeparators(path), pictures(m_doc.count())), 5000);
     return true;
 }
@@ -585,7 +599,7 @@ void EditorWindow::moveCurrent(int delta)
     m_strip->showRow(row + delta);
 }
 
-bool EditorWindow::refuseWhileErrors()
+QStringList EditorWindow::problemsToFix(int* firstRow) const
 {
     QStringList errors;
     int first = -1;
@@ -599,20 +613,41 @@ bool EditorWindow::refuseWhileErrors()
                 if (first < 0)
                     first = i;
             }
-    if (errors.isEmpty())
-        return false;
-    if (first >= 0)
-        m_strip->showRow(first);
     if (errors.size() > 12)
         errors = errors.mid(0, 12) << QStringLiteral("…");
-    QMessageBox::warning(this, QStringLiteral("Zestawu nie można jeszcze zapisać"),
-        QStringLiteral("Popraw najpierw:\n\n%1").arg(errors.join(u'\n')));
-    return true;
+    if (firstRow)
+        *firstRow = first;
+    return errors;
+}
+
+bool EditorWindow::mayBeSavedIn(const QString& path, const std::function<void()>& after)
+{
+    if (m_doc.count() == 0) {
+        QMessageBox::information(this, QStringLiteral("Nie ma czego zapisać"),
+            QStringLiteral("Zestaw nie ma jeszcze żadnego obrazka. Dodaj zdjęcia (Ctrl+I albo przeciągnij je do okna)."));
+        return false;
+    }
+    // An unfinished set may go anywhere but where the pupils would see it.
+    if (!isUnfinished(m_doc) || !isProgramDataFolder(QFileInfo(path).absolutePath(), m_programData))
+        return true;
+    int first = -1;
+    const QStringList errors = problemsToFix(&first);
+    if (first >= 0)
+        m_strip->showRow(first);
+    const int answer = askTeacher(this, QMessageBox::Warning, QStringLiteral("Zestaw nie jest jeszcze gotowy"),
+        QStringLiteral("W folderze programu Lumora są tylko gotowe zestawy: uczniowie widzą każdy z nich.\n\n"
+                       "Do poprawienia:\n%1\n\n"
+                       "Niedokończony zestaw możesz zapisać w innym folderze i dokończyć później.")
+            .arg(errors.join(u'\n')),
+        { QStringLiteral("Zapisz w innym folderze…"), QStringLiteral("Wróć do poprawiania") }, 0, 1);
+    if (answer == 0)
+        saveAs(after);
+    return false;
 }
 
 void EditorWindow::saveTo(const QString& path, std::function<void()> after)
 {
-    if (m_busy || refuseWhileErrors())
+    if (m_busy || !mayBeSavedIn(path, after))
         return;
     auto write = [this, path, after] {
         QString error;
@@ -624,7 +659,12 @@ void EditorWindow::saveTo(const QString& path, std::function<void()> after)
                 QStringLiteral("%1\n\nPoprzedni plik zestawu (jeśli był) pozostał bez zmian.").arg(error));
             return;
         }
-        statusBar()->showMessage(QStringLiteral("Zapisano %1 (%2).").arg(QDir::toNativeSeparators(path), pictures(m_doc.count())), 8000);
+        if (isUnfinished(m_doc))
+            statusBar()->showMessage(QStringLiteral("Zapisano niedokończony zestaw %1 (%2). Gdy będzie gotowy, zapisz go w folderze programu.")
+                                         .arg(QDir::toNativeSeparators(path), pictures(m_doc.count())),
+                15000);
+        else
+            statusBar()->showMessage(QStringLiteral("Zapisano %1 (%2).").arg(QDir::toNativeSeparators(path), pictures(m_doc.count())), 8000);
         if (after)
             after();
     };
@@ -656,9 +696,11 @@ void EditorWindow::saveAs(std::function<void()> after)
 {
     if (m_busy)
         return;
-    const QString start = m_doc.filePath().isEmpty()
-        ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(setFileName(m_doc.setName()))
-        : m_doc.filePath();
+    // An unfinished set can't stay in the program's folder: the dialog
+    // starts among the teacher's documents then.
+    const QString documents = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(setFileName(m_doc.setName()));
+    const bool stayOut = isUnfinished(m_doc) && isProgramDataFolder(QFileInfo(m_doc.filePath()).absolutePath(), m_programData);
+    const QString start = m_doc.filePath().isEmpty() || stayOut ? documents : m_doc.filePath();
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz zestaw jako"), start, kSetFilter);
     if (path.isEmpty())
         return;
@@ -669,13 +711,18 @@ void EditorWindow::saveAs(std::function<void()> after)
 
 void EditorWindow::saveInProgramFolder()
 {
-    if (m_busy)
+    if (m_busy || !mayBeSavedIn(QDir(m_programData).filePath(setFileName(m_doc.setName())), {}))
         return;
-    bool ok = false;
-    const QString typed = QInputDialog::getText(this, QStringLiteral("Zapisz w folderze programu"),
-        QStringLiteral("Nazwa zestawu (nazwa pliku w folderze Data programu Lumora):"), QLineEdit::Normal,
-        m_doc.filePath().isEmpty() ? QString() : m_doc.setName(), &ok);
-    if (!ok || typed.trimmed().isEmpty())
+    QInputDialog ask(this);
+    ask.setWindowTitle(QStringLiteral("Zapisz w folderze programu"));
+    ask.setLabelText(QStringLiteral("Nazwa zestawu (nazwa pliku w folderze Data programu Lumora):"));
+    ask.setTextValue(m_doc.filePath().isEmpty() ? QString() : m_doc.setName());
+    ask.setOkButtonText(QStringLiteral("Zapisz"));
+    ask.setCancelButtonText(QStringLiteral("Anuluj"));
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    const QString typed = ask.textValue();
+    if (typed.trimmed().isEmpty())
         return;
     if (!QDir().mkpath(m_programData)) {
         QMessageBox::critical(this, QStringLiteral("Nie zapisano zestawu"),
@@ -684,9 +731,10 @@ void EditorWindow::saveInProgramFolder()
     }
     const QString path = QDir(m_programData).filePath(setFileName(typed));
     if (QFileInfo::exists(path) && QFileInfo(path).absoluteFilePath() != QFileInfo(m_doc.filePath()).absoluteFilePath()
-        && QMessageBox::question(this, QStringLiteral("Zastąpić zestaw?"),
-               QStringLiteral("W folderze programu jest już zestaw %1. Zastąpić go?").arg(QFileInfo(path).fileName()))
-            != QMessageBox::Yes)
+        && askTeacher(this, QMessageBox::Question, QStringLiteral("Zastąpić zestaw?"),
+               QStringLiteral("W folderze programu jest już zestaw %1. Zastąpić go?").arg(QFileInfo(path).fileName()),
+               { QStringLiteral("Zastąp"), QStringLiteral("Nie zastępuj") }, 1, 1)
+            != 0)
         return;
     saveTo(path, [this, path] {
         QMessageBox::information(this, QStringLiteral("Zapisano w folderze programu"),
@@ -699,12 +747,13 @@ void EditorWindow::whenSaved(std::function<void()> proceed)
 {
     if (!m_doc.isModified())
         return proceed();
-    const auto answer = QMessageBox::question(this, kAppTitle,
+    enum { Save, Discard, Cancel };
+    const int answer = askTeacher(this, QMessageBox::Question, kAppTitle,
         QStringLiteral("Zestaw „%1” ma niezapisane zmiany. Zapisać je?").arg(m_doc.setName()),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Discard)
+        { QStringLiteral("Zapisz"), QStringLiteral("Nie zapisuj"), QStringLiteral("Anuluj") }, Save, Cancel);
+    if (answer == Discard)
         proceed();
-    else if (answer == QMessageBox::Save)
+    else if (answer == Save)
         save(std::move(proceed));
 }
 

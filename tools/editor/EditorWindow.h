@@ -70,7 +70,14 @@ private:
     // Saves into `path` after the changed pictures are prepared in the
     // background; `after` runs once the set is written.
     void saveTo(const QString& path, std::function<void()> after = {});
-    bool refuseWhileErrors();
+    // The problems that keep the set from being played, for the teacher;
+    // `firstRow` gets the first picture with one.
+    QStringList problemsToFix(int* firstRow) const;
+    // Whether the set may be written to `path`: not when it is empty, nor
+    // when it is unfinished and `path` is where the pupils would see it
+    // (the teacher is offered another folder then, and `after` follows that
+    // save).
+    bool mayBeSavedIn(const QString& path, const std::function<void()>& after);
     int currentRow() const;
 
     SetDocument m_doc;

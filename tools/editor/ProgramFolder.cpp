@@ -18,6 +18,18 @@ QString programDataFolder(const QString& editorDir, const QProcessEnvironment& e
     return QDir::cleanPath(base + QStringLiteral("/lumora/Data"));
 }
 
+bool isProgramDataFolder(const QString& folder, const QString& programData)
+{
+    const QFileInfo dir(folder);
+    const QString canonical = dir.canonicalFilePath();
+    if (!canonical.isEmpty() && canonical == QFileInfo(programData).canonicalFilePath())
+        return true;
+    if (QDir::cleanPath(dir.absoluteFilePath()) == QDir::cleanPath(QFileInfo(programData).absoluteFilePath()))
+        return true;
+    const QDir parent(dir.absolutePath()); // the folder that holds `folder`
+    return dir.fileName() == QLatin1String("Data") && QFileInfo(parent.filePath(QStringLiteral("lumora"))).isFile();
+}
+
 QString setFileName(const QString& typedName)
 {
     QString name = typedName.trimmed();

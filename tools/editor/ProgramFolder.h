@@ -17,6 +17,12 @@ namespace lumora::editor {
 
 QString programDataFolder(const QString& editorDir, const QProcessEnvironment& env);
 
+// Whether `folder` is where Lumora looks for sets: `programData` (as
+// programDataFolder gives it) or the Data folder of any runnable program
+// folder (a "lumora" beside it). Only finished sets may be saved there,
+// because pupils see every set in it.
+bool isProgramDataFolder(const QString& folder, const QString& programData);
+
 // A file name for a set from what the teacher typed: characters that file
 // systems or the Windows build refuse become "_", and ".dat" is added.
 QString setFileName(const QString& typedName);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SetFile.h"
 
+#include "Checks.h"
 #include "CreditsText.h"
 #include "PhotoLoader.h"
 #include "SetDocument.h"
 #include "data/CaptionLine.h"
+#include "data/Cp1250.h"
 #include "data/TextLines.h"
 #include "data/VfsPak.h"
 #include "packing/CaptionRules.h"
@@ -13,13 +15,74 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 namespace lumora::editor {
 
+const QString kDraftFile = QStringLiteral("Szkic.json");
+
 namespace {
 
 const QString kTexts = QStringLiteral("Teksty.txt");
+const QString kDraftNames = QStringLiteral("nazwy");
+const QString kDraftDescriptions = QStringLiteral("opisy");
+
+// A text the caption file can hold in place of what the teacher typed, for
+// the caption line of an unfinished picture: what Windows-1250 lacks and
+// control characters become "?", an empty text becomes "?".
+QString standIn(const QString& text)
+{
+    QString out;
+    for (const uint code : text.toUcs4()) {
+        const char32_t ch = code;
+        const QString one = QString::fromUcs4(&ch, 1);
+        const bool control = QChar::category(code) == QChar::Other_Control || QChar::category(code) == QChar::Other_Format;
+        out += control || !encodeCp1250(one) ? QStringLiteral("?") : one;
+    }
+    out = out.trimmed();
+    return out.isEmpty() ? QStringLiteral("?") : out;
+}
+
+// The caption line of a picture with a problem: the name can't hold " - ",
+// which would end it early, nor end in " -".
+QString standInLine(const PictureEntry& e)
+{
+    QString name = standIn(packing::normaliseName(e.name)).replace(QStringLiteral(" - "), QStringLiteral(" – "));
+    if (name.endsWith(QLatin1String(" -")))
+        name.chop(2);
+    return packing::captionLine(e.regionCode(), name.trimmed().isEmpty() ? QStringLiteral("?") : name, standIn(e.description));
+}
+
+QByteArray draftBytes(const SetDocument& doc)
+{
+    QJsonArray names, descriptions;
+    for (const PictureEntry& e : doc.pictures()) {
+        names.append(e.name);
+        descriptions.append(e.description);
+    }
+    QJsonObject draft;
+    draft.insert(kDraftNames, names);
+    draft.insert(kDraftDescriptions, descriptions);
+    return QJsonDocument(draft).toJson();
+}
+
+// The texts of an unfinished set as typed, one pair per caption line; empty
+// when the draft does not match the captions (then they are used as they are).
+QList<QPair<QString, QString>> readDraft(const QByteArray& bytes, qsizetype lineCount)
+{
+    const QJsonObject draft = QJsonDocument::fromJson(bytes).object();
+    const QJsonArray names = draft.value(kDraftNames).toArray();
+    const QJsonArray descriptions = draft.value(kDraftDescriptions).toArray();
+    if (names.size() != lineCount || descriptions.size() != lineCount)
+        return {};
+    QList<QPair<QString, QString>> texts;
+    for (qsizetype i = 0; i < lineCount; ++i)
+        texts.append({ names[i].toString(), descriptions[i].toString() });
+    return texts;
+}
 
 bool isPictureMember(const QString& name, int pictureCount)
 {
@@ -44,13 +107,16 @@ Result<OpenedSet> readSetFile(const QString& path)
 
     OpenedSet set;
     const QStringList lines = linesFromCp1250(*texts);
+    QList<QPair<QString, QString>> draft;
+    if (auto bytes = pak.Extract(kDraftFile))
+        draft = readDraft(*bytes, lines.size());
     ParsedCredits credits;
     for (int n = 1; n <= lines.size(); ++n) {
         const CaptionLine caption = splitCaptionLine(lines[n - 1]);
         PictureEntry e;
         e.setRegionCode(caption.code);
-        e.name = caption.name;
-        e.description = caption.description;
+        e.name = draft.isEmpty() ? caption.name : draft[n - 1].first;
+        e.description = draft.isEmpty() ? caption.description : draft[n - 1].second;
         auto jpeg = pak.Extract(QStringLiteral("Im%1.jpg").arg(n));
         if (jpeg)
             e.viewImage = viewImageOf(*jpeg);
@@ -70,7 +136,8 @@ Result<OpenedSet> readSetFile(const QString& path)
     }
     for (int i = 0; i < pak.Names().size(); ++i) {
         const QString name = pak.Names().at(i);
-        if (name.compare(kTexts, Qt::CaseInsensitive) == 0 || isPictureMember(name, int(lines.size())))
+        if (name.compare(kTexts, Qt::CaseInsensitive) == 0 || name.compare(kDraftFile, Qt::CaseInsensitive) == 0
+            || isPictureMember(name, int(lines.size())))
             continue;
         auto bytes = pak.ExtractAt(i);
         if (!bytes) {
@@ -115,9 +182,12 @@ Result<QByteArray> sourceBytes(const PictureEntry& e)
 Result<SetContents> assembleSet(const SetDocument& doc, const QString& setName)
 {
     SetContents contents;
+    const bool unfinished = isUnfinished(doc);
     for (int i = 0; i < doc.count(); ++i) {
         const PictureEntry& e = doc.at(i);
-        contents.captionLines.append(packing::captionLine(e.regionCode(), packing::normaliseName(e.name), e.description));
+        contents.captionLines.append(hasErrors(pictureChecks(e))
+                ? standInLine(e)
+                : packing::captionLine(e.regionCode(), packing::normaliseName(e.name), e.description));
         if (e.untouched()) {
             contents.pictureJpegs.append(e.memberJpeg);
         } else if (!needsPreparing(e)) {
@@ -134,9 +204,19 @@ Result<SetContents> assembleSet(const SetDocument& doc, const QString& setName)
         }
     }
     contents.extraFiles = doc.extraFiles;
+    if (unfinished)
+        contents.extraFiles.append({ kDraftFile, draftBytes(doc) });
     if (const QByteArray credits = creditsText(doc.creditsPreamble, setName, doc.pictures()); !credits.isEmpty())
         contents.extraFiles.append({ kCreditsFile, credits });
     return contents;
+}
+
+bool isUnfinished(const SetDocument& doc)
+{
+    for (const PictureEntry& e : doc.pictures())
+        if (hasErrors(pictureChecks(e)))
+            return true;
+    return false;
 }
 
 bool saveSetFile(SetDocument& doc, const QString& path, QString* error)

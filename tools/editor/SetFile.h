@@ -55,6 +55,19 @@ Result<SetContents> assembleSet(const SetDocument& doc, const QString& setName);
 
 // Writes the set atomically and verifies what was written; the document
 // takes the new path and is marked saved.
+//
+// An unfinished set (a picture without a name, text the caption file can't
+// hold) is saved too, so that a teacher can go on another day: its caption
+// lines get stand-ins the archive accepts ("?" for a missing name) and the
+// texts exactly as typed go into kDraftFile beside them, which readSetFile
+// prefers. Whether such a set may be saved in a given folder is for the
+// window to decide.
 bool saveSetFile(SetDocument& doc, const QString& path, QString* error);
+
+// The member of an unfinished set holding its texts as typed.
+extern const QString kDraftFile; // "Szkic.json"
+
+// Whether any picture has a problem that keeps the set from being played.
+bool isUnfinished(const SetDocument& doc);
 
 } // namespace lumora::editor
