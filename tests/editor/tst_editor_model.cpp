@@ -7,6 +7,7 @@
 #include "CropFrame.h"
 #include "PhotoLoader.h"
 #include "ProgramFolder.h"
+#include "RecoveryCopy.h"
 #include "SetDocument.h"
 #include "SetFile.h"
 #include "data/Cp1250.h"
@@ -168,6 +169,7 @@ private slots:
     void programDataFolder_data();
     void programDataFolder();
     void unfinishedSetRoundTrips();
+    void recoveryCopyKeepsUnsavedWork();
     void programDataFolderIsRecognised_data();
     void programDataFolderIsRecognised();
     void setFileNames_data();
@@ -586,6 +588,71 @@ void TestEditorModel::unfinishedSetRoundTrips()
     QVERIFY2(saveSetFile(mended, path, &error), qPrintable(error));
     QVERIFY(member(path, kDraftFile).isEmpty());
     QCOMPARE(linesFromCp1250(member(path, "Teksty.txt")).value(0), QStringLiteral("10000000000 LIS - rudy ssak drapieżny"));
+}
+
+void TestEditorModel::recoveryCopyKeepsUnsavedWork()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/odzysk";
+    const QString path = makeSet(dir.path());
+    const QString photoPath = dir.path() + "/sarna.png";
+    const QString gonePath = dir.path() + "/dzik.png";
+    QVERIFY(writeFile(photoPath, png(halves(QSize(900, 600), Qt::yellow, Qt::black))));
+    QVERIFY(writeFile(gonePath, png(halves(QSize(900, 600), Qt::black, Qt::yellow))));
+    SetDocument doc;
+    loadIntoDocument(doc, readSetFile(path).value(), path);
+    RecoveryCopy copy(&doc, folder);
+    copy.update();
+    QVERIFY(!QFileInfo::exists(copy.filePath())); // nothing unsaved yet
+
+    doc.addPictures({ photoEntry(photoPath), photoEntry(gonePath) });
+    doc.setText(3, TextField::Name, QStringLiteral("sarna"));
+    doc.setCrop(3, QRect(0, 0, 300, 200));
+    doc.setText(4, TextField::Name, QStringLiteral("dzik"));
+    doc.setText(0, TextField::Author, QStringLiteral("Ola"));
+    // Written a moment after the changes.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(copy.filePath()), RecoveryCopy::kDelayMs * 3);
+    // The editor that writes it is running: nothing to offer.
+    QVERIFY(RecoveryCopy::leftBehind(folder).isEmpty());
+
+    // A crash leaves the copy without its editor.
+    const QString crashed = folder + "/1-1.odzysk";
+    QVERIFY(QFile::copy(copy.filePath(), crashed));
+    QCOMPARE(RecoveryCopy::leftBehind(folder), QStringList { crashed });
+    QVERIFY(QFile::remove(gonePath));
+    auto recovered = RecoveryCopy::read(crashed);
+    QVERIFY(recovered);
+    QCOMPARE(recovered->filePath, path);
+    const QStringList problems = recovered->set.problems;
+    SetDocument again;
+    loadIntoDocument(again, std::move(recovered->set), recovered->filePath);
+    QCOMPARE(again.count(), 4);
+    QCOMPARE(again.at(3).name, QStringLiteral("SARNA"));
+    QCOMPARE(again.at(3).crop, QRect(0, 0, 300, 200));
+    QCOMPARE(again.at(3).sourcePath, photoPath);
+    QCOMPARE(again.at(0).credit.author, QStringLiteral("Ola"));
+    QCOMPARE(again.at(1).memberJpeg, doc.at(1).memberJpeg);
+    QVERIFY(!again.at(3).viewImage.isNull());
+    // The photo that is gone is named with its texts, for typing them again.
+    QCOMPARE(problems.size(), 1);
+    QVERIFY(problems[0].contains(QStringLiteral("DZIK")));
+
+    // Saving removes the copy at once, and so does an editor that ends well.
+    doc.removePictures({ 4 });
+    QString error;
+    QVERIFY2(saveSetFile(doc, path, &error), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(copy.filePath()));
+    doc.setText(0, TextField::Author, QStringLiteral("Ala"));
+    copy.update();
+    QVERIFY(QFileInfo::exists(copy.filePath()));
+    const QString written = copy.filePath();
+    {
+        RecoveryCopy other(&doc, folder);
+        Q_UNUSED(other);
+    }
+    QVERIFY(QFileInfo::exists(written));
+    RecoveryCopy::discard(crashed);
+    QCOMPARE(RecoveryCopy::leftBehind(folder), QStringList {});
 }
 
 void TestEditorModel::programDataFolderIsRecognised_data()

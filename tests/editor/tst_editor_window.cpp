@@ -5,6 +5,7 @@
 #include "EditorWindow.h"
 #include "PictureForm.h"
 #include "PictureStrip.h"
+#include "RecoveryCopy.h"
 #include "RegionTiles.h"
 #include "SetDocument.h"
 #include "data/Jpeg.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,6 +70,8 @@ class TestEditorWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // Copies of unsaved work go to a test folder, not the user's.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void nameTurnsToCapitalsAsTyped();
     void undoKeysUndoTheSetNotTheField();
     void tileClickMarksRegion();
@@ -76,6 +80,7 @@ private slots:
     void titleShowsNameAndUnsavedMark();
     void closeWithUnsavedChangesAsks();
     void unfinishedSetIsSavedOutsideTheProgramFolderOnly();
+    void workLeftByACrashIsOffered();
 };
 
 void TestEditorWindow::nameTurnsToCapitalsAsTyped()
@@ -269,6 +274,38 @@ void TestEditorWindow::unfinishedSetIsSavedOutsideTheProgramFolderOnly()
     QCOMPARE(again.document()->at(1).name, QStringLiteral("LIS"));
     QCOMPARE(again.document()->at(0).name, QString());
     QCOMPARE(again.findChild<PictureStrip*>()->currentRow(), 0);
+}
+
+void TestEditorWindow::workLeftByACrashIsOffered()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/odzysk";
+    {
+        // An editor with two named photos, whose copy outlives it as after a crash.
+        EditorWindow crashed;
+        crashed.setRecoveryFolder(folder);
+        addPhotos(crashed, dir.path(), 2);
+        crashed.document()->setText(1, TextField::Name, QStringLiteral("żubr"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(crashed.findChild<RecoveryCopy*>()->filePath()), RecoveryCopy::kDelayMs * 3);
+        QVERIFY(QFile::copy(crashed.findChild<RecoveryCopy*>()->filePath(), folder + "/1-1.odzysk"));
+    }
+    EditorWindow window;
+    window.setRecoveryFolder(folder);
+    window.show();
+    QString asked;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            asked = box->text();
+        if (QAbstractButton* b = modalButton(QStringLiteral("Odzyskaj")))
+            b->click();
+    });
+    window.offerRecovery();
+    QVERIFY(asked.contains(QStringLiteral("2 obrazki")));
+    QCOMPARE(window.document()->count(), 2);
+    QCOMPARE(window.document()->at(1).name, QStringLiteral("ŻUBR"));
+    QVERIFY(window.isWindowModified());
+    // Taken once: not offered again.
+    QVERIFY(!QFileInfo::exists(folder + "/1-1.odzysk"));
 }
 
 QTEST_MAIN(TestEditorWindow)

@@ -8,6 +8,7 @@
 #include "PictureStrip.h"
 #include "ProgramFolder.h"
 #include "Questions.h"
+#include "RecoveryCopy.h"
 #include "SavePreparer.h"
 #include "SetFile.h"
 #include "data/Jpeg.h"
@@ -219,6 +220,8 @@ EditorWindow::EditorWindow(QWidget* parent)
         refreshPreview();
     });
 
+    setRecoveryFolder(RecoveryCopy::defaultFolder());
+
     resize(1010, 730);
     updateTitle();
     showCurrent();
@@ -227,6 +230,9 @@ EditorWindow::EditorWindow(QWidget* parent)
 
 EditorWindow::~EditorWindow()
 {
+    // Ending as it should, the editor leaves no copy of unsaved work; the
+    // copy goes before the document it watches.
+    delete m_recovery;
     // The document outlives the actions' table; its last signals, sent as
     // its undo stack is cleared, must not reach the window.
     m_doc.undoStack()->disconnect(this);
@@ -755,6 +761,50 @@ void EditorWindow::whenSaved(std::function<void()> proceed)
         proceed();
     else if (answer == Save)
         save(std::move(proceed));
+}
+
+void EditorWindow::setRecoveryFolder(const QString& folder)
+{
+    delete m_recovery;
+    m_recoveryFolder = folder;
+    m_recovery = new RecoveryCopy(&m_doc, folder, this);
+}
+
+void EditorWindow::offerRecovery()
+{
+    for (const QString& path : RecoveryCopy::leftBehind(m_recoveryFolder)) {
+        if (path == m_recovery->filePath())
+            continue;
+        auto recovered = RecoveryCopy::read(path);
+        if (!recovered) {
+            QMessageBox::warning(this, QStringLiteral("Nie można odzyskać zmian"), recovered.error().message);
+            RecoveryCopy::discard(path);
+            continue;
+        }
+        const QString name = recovered->filePath.isEmpty() ? QStringLiteral("Nowy zestaw")
+                                                           : QFileInfo(recovered->filePath).completeBaseName();
+        enum { Recover, Later, Discard };
+        const int answer = askTeacher(this, QMessageBox::Question, QStringLiteral("Odzyskać niezapisane zmiany?"),
+            QStringLiteral("Edytor zestawów nie został ostatnio zamknięty jak zwykle (na przykład zabrakło prądu).\n\n"
+                           "Zachowała się kopia zestawu „%1” z %2: %3. Otworzyć ją?\n\n"
+                           "„Nie teraz” zostawia kopię do następnego uruchomienia.")
+                .arg(name, QLocale(QLocale::Polish).toString(recovered->written, QStringLiteral("d.MM.yyyy, HH:mm")),
+                    pictures(int(recovered->set.pictures.size()))),
+            { QStringLiteral("Odzyskaj"), QStringLiteral("Nie teraz"), QStringLiteral("Usuń kopię") }, Recover, Later);
+        if (answer == Discard)
+            RecoveryCopy::discard(path);
+        if (answer != Recover)
+            continue;
+        const QStringList problems = recovered->set.problems;
+        loadIntoDocument(m_doc, std::move(recovered->set), recovered->filePath);
+        m_doc.markUnsaved();
+        RecoveryCopy::discard(path);
+        m_recovery->update();
+        if (!problems.isEmpty())
+            QMessageBox::warning(this, QStringLiteral("Nie wszystko odzyskano"), problems.join(u'\n'));
+        statusBar()->showMessage(QStringLiteral("Odzyskano zestaw „%1”. Zapisz go, by zachować zmiany.").arg(name), 15000);
+        return; // one set at a time; the others are offered at the next start
+    }
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event)

@@ -21,6 +21,7 @@ class CropView;
 class PhotoImport;
 class PictureForm;
 class PictureStrip;
+class RecoveryCopy;
 class SavePreparer;
 
 class EditorWindow : public QMainWindow {
@@ -48,6 +49,11 @@ public:
     void addPhotoFiles(const QStringList& paths, int row = -1);
     void removeSelected();
     void moveCurrent(int delta);
+    // At the start: offers the set an editor left behind when it ended
+    // without saving (a crash, a power cut).
+    void offerRecovery();
+    // Where the copies of unsaved work are kept; tests point it elsewhere.
+    void setRecoveryFolder(const QString& folder);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -93,6 +99,8 @@ private:
 
     PhotoImport* m_import = nullptr;
     SavePreparer* m_preparer = nullptr;
+    RecoveryCopy* m_recovery = nullptr;
+    QString m_recoveryFolder;
     QTimer m_exactTimer;
     QFutureWatcher<QByteArray> m_exactWatcher;
     int m_exactId = 0;

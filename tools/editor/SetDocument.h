@@ -50,6 +50,9 @@ public:
     QString setName() const;
     bool isModified() const { return !m_undo.isClean(); }
     void markSaved() { m_undo.setClean(); }
+    // Marks the set as changed since its file was written (a set recovered
+    // after a crash), until it is saved.
+    void markUnsaved() { m_undo.resetClean(); }
 
     // Replaces everything by an opened (or empty) set; not undoable, and
     // the undo history starts afresh.

@@ -20,6 +20,7 @@ int main(int argc, char* argv[])
 
     lumora::editor::EditorWindow window;
     window.show();
+    window.offerRecovery();
     window.openPaths(app.arguments().mid(1));
     return app.exec();
 }
