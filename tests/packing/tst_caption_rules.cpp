@@ -59,8 +59,8 @@ private slots:
         QTest::newRow("no name") << kEurope << u" "_s << u"opis"_s << u"Brak nazwy"_s << E;
         QTest::newRow("name holding \" - \"") << kEurope << u"LIS - POLARNY"_s << u"opis"_s << u"„ - ”"_s << E;
         QTest::newRow("name ending in \" -\"") << kEurope << u"LIS -"_s << u"opis"_s << u"„ - ”"_s << E;
-        QTest::newRow("control character") << kEurope << u"KOT\x01"_s << u"opis"_s << u"U+0001"_s << E;
-        QTest::newRow("tab in the description") << kEurope << u"KOT"_s << u"a\tb"_s << u"U+0009"_s << E;
+        QTest::newRow("control character") << kEurope << u"KOT\x01"_s << u"opis"_s << u"niewidoczny znak"_s << E;
+        QTest::newRow("tab in the description") << kEurope << u"KOT"_s << u"a\tb"_s << u"tabulator"_s << E;
         QTest::newRow("lower case") << kEurope << u"Lis"_s << u"opis"_s << u"„LIS”"_s << W;
         QTest::newRow("blank at the end") << kEurope << u"LEW "_s << u"opis"_s << u"„LEW”"_s << W;
         QTest::newRow("not in Windows-1250") << kEurope << u"KOT"_s << u"A → B"_s << u"„→”"_s << E;
@@ -116,6 +116,44 @@ private slots:
         QCOMPARE(c.code, kEurope);
         QCOMPARE(c.name, name);
         QCOMPARE(c.description, description);
+    }
+
+    // A character the caption file can't hold is named in words, with the
+    // field, the words before it and what to type instead; an emoji is named
+    // and never drawn, and is one character however many code points it has.
+    void charactersInTeachersWords_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QStringList>("says");
+        QTest::addColumn<QString>("neverShows");
+        QTest::newRow("arrow") << u"KOT"_s << u"Ryby z tej rzeki płyną → w dół"_s
+                               << QStringList { u"W opisie, po „…"_s, u"rzeki płyną ”"_s, u"strzałka „→”"_s, u"wpisz zamiast niego „->”"_s }
+                               << u"U+"_s;
+        QTest::newRow("emoji in the name") << u"LIS🦊"_s << u"opis"_s
+                                           << QStringList { u"W nazwie, po „LIS”"_s, u"emotikona (obrazek: lis)"_s, u"usuń go"_s }
+                                           << u"🦊"_s;
+        QTest::newRow("emoji of several code points")
+            << u"KOT"_s << u"👨‍👩‍👧 na spacerze"_s << QStringList { u"na początku: emotikona (obrazek)"_s } << u"niewidoczny"_s;
+        QTest::newRow("letter with a mark") << u"KOT"_s << u"jak jaguar z España"_s
+                                            << QStringList { u"litera „ñ”"_s, u"wpisz zamiast niego „n”"_s } << u"U+"_s;
+        QTest::newRow("Greek letter") << u"KOT"_s << u"Ωmega"_s << QStringList { u"grecka litera „Ω”"_s } << u"U+"_s;
+        QTest::newRow("zero-width space") << u"KOT"_s << u"ab\u200Bcd"_s
+                                          << QStringList { u"niewidoczna spacja"_s, u"tuż za „b” i naciśnij Delete"_s }
+                                          << u"U+"_s;
+    }
+    void charactersInTeachersWords()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(QStringList, says);
+        QFETCH(QString, neverShows);
+        const QList<CaptionCheck> checks = checkCaption(kEurope, name, description);
+        QCOMPARE(checks.size(), 1);
+        QCOMPARE(checks[0].level, CaptionCheck::Error);
+        for (const QString& part : says)
+            QVERIFY2(checks[0].message.contains(part), qPrintable(checks[0].message));
+        QVERIFY2(!checks[0].message.contains(neverShows), qPrintable(checks[0].message));
     }
 
     void checksOfASet_data()

@@ -139,7 +139,7 @@ private slots:
                                   << "wiersz 3: podpis";
         QTest::newRow("empty line") << "Teksty.txt" << lines(1, "") << "wiersz 2:";
         QTest::newRow("not in Windows-1250") << "Teksty.txt" << lines(1, QString::fromUtf8("01000000000 LAMA - z Niño"))
-                                             << QString::fromUtf8("wiersz 2: Opis: znak „ñ”");
+                                             << QString::fromUtf8("wiersz 2: W opisie, po „z Ni”: litera „ñ”");
         QTest::newRow("picture missing") << "im3.jpeg" << QByteArray() << "wiersz 3: brak obrazka";
         QTest::newRow("two pictures for a line") << "1.png" << png(halves(QSize(10, 10), Qt::red, Qt::red))
                                                  << "wiersz 1: kilka";
@@ -149,7 +149,7 @@ private slots:
                                            << encodeJpeg(halves(QSize(600, 300), Qt::red, Qt::blue), 92).left(900)
                                            << "wiersz 1: Im1.jpg: uszkodzony";
         QTest::newRow("control character in a name") << "Teksty.txt" << lines(2, QString::fromUtf8("00100000000 KOT\x01 - opis"))
-                                                     << "wiersz 3: Nazwa zawiera niewidoczny znak sterujący (U+0001)";
+                                                     << QString::fromUtf8("wiersz 3: W nazwie, po „KOT”: niewidoczny znak sterujący");
         QTest::newRow("UTF-8 with one stray byte")
             << "Teksty.txt" << utf8Lines(kLines).replace(QByteArray("najwi"), QByteArray("naj\xFFwi"))
             << QString::fromUtf8("Teksty.txt, wiersz 2, bajt 24 (0xFF, po „000000000 Żubr - naj”)");
@@ -225,7 +225,7 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::newRow("lower case") << QByteArray("10000000000 Lis - ssak") << "wiersz 1: Nazwa „Lis”";
         QTest::newRow("trailing blanks") << QByteArray("10000000000 LEW  - ssak") << "wiersz 1: Nazwa „LEW ”";
-        QTest::newRow("control character") << QByteArray("10000000000 KOT\x01 - ssak") << "wiersz 1: Nazwa zawiera";
+        QTest::newRow("control character") << QByteArray("10000000000 KOT\x01 - ssak") << QString::fromUtf8("wiersz 1: W nazwie, po „KOT”: niewidoczny znak");
     }
     void verifyWarnsAboutNamesThePupilCannotType()
     {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CaptionRules.h"
 
+#include "CharacterNames.h"
+
 #include "data/CaptionLine.h"
 #include "data/Cp1250.h"
 
@@ -18,27 +20,10 @@ CaptionCheck warning(const QString& message)
     return { CaptionCheck::Warning, message };
 }
 
-// The first control character of the text (tabs and line breaks included:
-// a caption is one line), or a null QChar.
-QChar firstControl(const QString& text)
+void checkCharacters(CaptionField field, const QString& text, QList<CaptionCheck>& checks)
 {
-    for (const QChar ch : text)
-        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format)
-            return ch;
-    return {};
-}
-
-QString controlMessage(const QString& what, QChar ch)
-{
-    return QStringLiteral("%1 zawiera niewidoczny znak sterujący (U+%2); usuń go")
-        .arg(what)
-        .arg(ch.unicode(), 4, 16, QLatin1Char('0'));
-}
-
-void checkCodePage(const QString& what, const QString& text, QList<CaptionCheck>& checks)
-{
-    if (auto encoded = encodeCp1250(text); !encoded)
-        checks.append(error(QStringLiteral("%1: %2").arg(what, encoded.error().message)));
+    for (const QString& message : unsavableCharacters(field, text))
+        checks.append(error(message));
 }
 
 } // namespace
@@ -51,8 +36,6 @@ QString normaliseName(const QString& typed)
 QList<CaptionCheck> checkCaption(const QString& regionCode11, const QString& name, const QString& description)
 {
     QList<CaptionCheck> checks;
-    const QString nameWord = QStringLiteral("Nazwa");
-    const QString descriptionWord = QStringLiteral("Opis");
 
     bool codeOk = regionCode11.size() == kCaptionCodeLength;
     for (const QChar ch : regionCode11)
@@ -62,8 +45,8 @@ QList<CaptionCheck> checkCaption(const QString& regionCode11, const QString& nam
 
     if (name.trimmed().isEmpty()) {
         checks.append(error(QStringLiteral("Brak nazwy zwierzęcia.")));
-    } else if (const QChar ch = firstControl(name); !ch.isNull()) {
-        checks.append(error(controlMessage(nameWord, ch)));
+    } else if (const QString invisible = invisibleCharacter(CaptionField::Name, name); !invisible.isEmpty()) {
+        checks.append(error(invisible));
     } else if (captionName(name + QStringLiteral(" - x")) != name) {
         // The activities take the name up to the first " - ": one that holds
         // it, or ends in " -", would be cut there.
@@ -78,13 +61,13 @@ QList<CaptionCheck> checkCaption(const QString& regionCode11, const QString& nam
         checks.append(warning(QStringLiteral("Nazwa ma %1 znaków; dłuższa niż %2 może się nie zmieścić nad obrazkiem.")
                                   .arg(name.trimmed().size())
                                   .arg(kLongestShownName)));
-    checkCodePage(nameWord, name, checks);
+    checkCharacters(CaptionField::Name, name, checks);
 
     if (description.trimmed().isEmpty())
         checks.append(error(QStringLiteral("Brak opisu; „Zwierzęta na kontynentach” pokazuje go po błędnej odpowiedzi.")));
-    else if (const QChar ch = firstControl(description); !ch.isNull())
-        checks.append(error(controlMessage(descriptionWord, ch)));
-    checkCodePage(descriptionWord, description, checks);
+    else if (const QString invisible = invisibleCharacter(CaptionField::Description, description); !invisible.isEmpty())
+        checks.append(error(invisible));
+    checkCharacters(CaptionField::Description, description, checks);
     const qsizetype captionLength = name.size() + 3 + description.size();
     if (captionLength > kShownCaptionLength)
         checks.append(warning(QStringLiteral("Opis jest za długi: „Zwierzęta na kontynentach” pokaże tylko pierwsze %1 "
