@@ -81,6 +81,7 @@ private slots:
     void closeWithUnsavedChangesAsks();
     void unfinishedSetIsSavedOutsideTheProgramFolderOnly();
     void workLeftByACrashIsOffered();
+    void creditGoesToAllSelectedPictures();
 };
 
 void TestEditorWindow::nameTurnsToCapitalsAsTyped()
@@ -306,6 +307,35 @@ void TestEditorWindow::workLeftByACrashIsOffered()
     QVERIFY(window.isWindowModified());
     // Taken once: not offered again.
     QVERIFY(!QFileInfo::exists(folder + "/1-1.odzysk"));
+}
+
+void TestEditorWindow::creditGoesToAllSelectedPictures()
+{
+    QTemporaryDir dir;
+    EditorWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    addPhotos(window, dir.path(), 3);
+    SetDocument* doc = window.document();
+    auto* strip = window.findChild<PictureStrip*>();
+    QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->visualRect(doc->index(0)).center());
+    QTest::mouseClick(strip->viewport(), Qt::LeftButton, Qt::ControlModifier, strip->visualRect(doc->index(2)).center());
+    QLineEdit* author = window.findChild<PictureForm*>()->authorEdit();
+    author->setFocus();
+    typeText(author, QStringLiteral("Józef Żak"));
+    QCOMPARE(doc->at(0).credit.author, QStringLiteral("Józef Żak"));
+    QCOMPARE(doc->at(1).credit.author, QString());
+    QCOMPARE(doc->at(2).credit.author, QStringLiteral("Józef Żak"));
+    // One undo step for all of them.
+    window.action("undo")->trigger();
+    QCOMPARE(doc->at(0).credit.author, QString());
+    QCOMPARE(doc->at(2).credit.author, QString());
+    window.action("redo")->trigger();
+    // A new photo starts with the last credit typed.
+    QStringList more { dir.path() + "/foto0.jpg" };
+    window.addPhotoFiles(more);
+    QTRY_COMPARE(doc->count(), 4);
+    QCOMPARE(doc->at(doc->count() - 1).credit.author, QStringLiteral("Józef Żak"));
 }
 
 QTEST_MAIN(TestEditorWindow)

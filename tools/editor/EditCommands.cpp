@@ -65,9 +65,9 @@ void MovePictureCommand::undo()
     moveEntry(m_to, m_from);
 }
 
-SetTextCommand::SetTextCommand(SetDocument* doc, int id, TextField field, QString before, QString after)
+SetTextCommand::SetTextCommand(SetDocument* doc, QList<int> ids, TextField field, QStringList before, QString after)
     : DocumentCommand(doc, QString())
-    , m_pictureId(id)
+    , m_pictureIds(std::move(ids))
     , m_field(field)
     , m_before(std::move(before))
     , m_after(std::move(after))
@@ -94,29 +94,26 @@ QString& SetTextCommand::fieldOf(PictureEntry& e, TextField field)
     return e.credit.source;
 }
 
-void SetTextCommand::apply(const QString& text)
-{
-    changeEntry(m_doc->rowOfId(m_pictureId), [&](PictureEntry& e) { fieldOf(e, m_field) = text; });
-}
-
 void SetTextCommand::redo()
 {
-    apply(m_after);
+    for (const int id : m_pictureIds)
+        changeEntry(m_doc->rowOfId(id), [&](PictureEntry& e) { fieldOf(e, m_field) = m_after; });
 }
 
 void SetTextCommand::undo()
 {
-    apply(m_before);
+    for (int i = 0; i < m_pictureIds.size(); ++i)
+        changeEntry(m_doc->rowOfId(m_pictureIds[i]), [&](PictureEntry& e) { fieldOf(e, m_field) = m_before[i]; });
 }
 
 bool SetTextCommand::mergeWith(const QUndoCommand* other)
 {
     const auto* o = static_cast<const SetTextCommand*>(other);
-    if (o->m_pictureId != m_pictureId || o->m_field != m_field)
+    if (o->m_pictureIds != m_pictureIds || o->m_field != m_field)
         return false;
     m_after = o->m_after;
     // Typing back to where the field started leaves nothing to undo.
-    setObsolete(m_after == m_before);
+    setObsolete(std::all_of(m_before.begin(), m_before.end(), [&](const QString& b) { return b == m_after; }));
     return true;
 }
 

@@ -61,9 +61,10 @@ private:
     int m_to;
 };
 
+// One field of one or more pictures (the credit of all selected ones).
 class SetTextCommand : public DocumentCommand {
 public:
-    SetTextCommand(SetDocument* doc, int id, TextField field, QString before, QString after);
+    SetTextCommand(SetDocument* doc, QList<int> ids, TextField field, QStringList before, QString after);
     void redo() override;
     void undo() override;
     int id() const override { return 1; }
@@ -72,10 +73,9 @@ public:
     static QString& fieldOf(PictureEntry& e, TextField field);
 
 private:
-    void apply(const QString& text);
-    int m_pictureId;
+    QList<int> m_pictureIds;
     TextField m_field;
-    QString m_before;
+    QStringList m_before; // one per picture
     QString m_after;
 };
 

@@ -134,7 +134,14 @@ EditorWindow::EditorWindow(QWidget* parent)
     buildActions();
     buildLayout();
 
-    connect(&m_doc, &QAbstractItemModel::dataChanged, this, [this] { showCurrent(); });
+    connect(&m_doc, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
+        // A change to many pictures (a credit for all selected) comes row by
+        // row; only the one on screen is shown again.
+        if (currentRow() >= first.row() && currentRow() <= last.row())
+            showCurrent();
+        else
+            updateChecks();
+    });
     connect(&m_doc, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first) {
         m_strip->showRow(first);
         updateChecks();
@@ -156,6 +163,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     connect(m_doc.undoStack(), &QUndoStack::cleanChanged, this, [this] { updateTitle(); });
     connect(&m_doc, &SetDocument::filePathChanged, this, [this] { updateTitle(); });
     connect(m_strip->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { showCurrent(); });
+    connect(m_strip->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { showCurrent(); });
     connect(m_strip, &PictureStrip::moveRequested, &m_doc, &SetDocument::movePicture);
     connect(m_strip, &PictureStrip::filesDropped, this, [this](const QStringList& paths, int row) { addPhotoFiles(paths, row); });
 
@@ -171,7 +179,10 @@ EditorWindow::EditorWindow(QWidget* parent)
     });
 
     connect(m_form, &PictureForm::textEdited, this, [this](TextField field, const QString& text) {
-        m_doc.setText(currentRow(), field, text);
+        if (field == TextField::Name || field == TextField::Description)
+            m_doc.setText(currentRow(), field, text);
+        else
+            m_doc.setTexts(creditRows(), field, text);
     });
     connect(m_form, &PictureForm::nameFinished, this, [this] {
         const int row = currentRow();
@@ -374,6 +385,15 @@ int EditorWindow::currentRow() const
     return m_strip->currentRow();
 }
 
+QList<int> EditorWindow::creditRows() const
+{
+    QList<int> rows = m_strip->selectedRows();
+    if (currentRow() >= 0 && !rows.contains(currentRow()))
+        rows.append(currentRow());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 void EditorWindow::updateTitle()
 {
     setWindowTitle(QStringLiteral("%1[*] – %2").arg(m_doc.setName(), kAppTitle));
@@ -401,6 +421,17 @@ void EditorWindow::showCurrent()
     }
     const PictureEntry* e = row >= 0 ? &m_doc.at(row) : nullptr;
     m_form->showEntry(e);
+    if (e) {
+        const QList<int> rows = creditRows();
+        std::array<bool, 3> differ {};
+        for (const int r : rows) {
+            const Credit& c = m_doc.at(r).credit;
+            differ[0] = differ[0] || c.author != e->credit.author;
+            differ[1] = differ[1] || c.licence != e->credit.licence;
+            differ[2] = differ[2] || c.source != e->credit.source;
+        }
+        m_form->showSelection(int(rows.size()), differ);
+    }
     if (e) {
         if (m_crop->property("pictureId").toInt() != e->id) {
             m_crop->setPicture(e->viewImage, e->orientedSize, e->crop);

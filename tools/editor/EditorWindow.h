@@ -85,6 +85,9 @@ private:
     // save).
     bool mayBeSavedIn(const QString& path, const std::function<void()>& after);
     int currentRow() const;
+    // The pictures a change of the credit goes to: the selected ones and
+    // the one on screen.
+    QList<int> creditRows() const;
 
     SetDocument m_doc;
     PictureStrip* m_strip = nullptr;

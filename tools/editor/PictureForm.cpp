@@ -84,6 +84,11 @@ PictureForm::PictureForm(QWidget* parent)
     column->addWidget(heading(QStringLiteral("Gdzie żyje (obs&zary)"), m_regions, this));
     column->addWidget(m_regions);
     column->addWidget(heading(QStringLiteral("Zdjęcie (do pliku Autorzy.txt)"), m_author, this));
+    m_creditsFor = new QLabel(this);
+    m_creditsFor->setObjectName(QStringLiteral("creditsFor"));
+    m_creditsFor->setWordWrap(true);
+    m_creditsFor->hide();
+    column->addWidget(m_creditsFor);
     column->addLayout(credits);
     column->addStretch(1);
 
@@ -134,6 +139,22 @@ void PictureForm::showEntry(const PictureEntry* entry)
     if (m_source->text() != e.credit.source)
         m_source->setText(e.credit.source);
     updateRoomLeft();
+    m_showing = false;
+}
+
+void PictureForm::showSelection(int count, const std::array<bool, 3>& creditDiffers)
+{
+    m_showing = true;
+    const bool many = count > 1;
+    m_creditsFor->setVisible(many);
+    m_creditsFor->setText(QStringLiteral("Autor, licencja i źródło zmienią się we wszystkich zaznaczonych obrazkach (%1).").arg(count));
+    QLineEdit* const edits[] = { m_author, m_licence->lineEdit(), m_source };
+    for (int i = 0; i < 3; ++i) {
+        const bool differ = many && creditDiffers[i];
+        if (differ)
+            edits[i]->clear();
+        edits[i]->setPlaceholderText(differ ? QStringLiteral("różne; wpisz, by ustawić wszystkim") : QString());
+    }
     m_showing = false;
 }
 

@@ -11,6 +11,7 @@
 #include "SetDocument.h"
 
 #include <QWidget>
+#include <array>
 
 class QComboBox;
 class QLabel;
@@ -28,6 +29,12 @@ public:
 
     // Null: no picture is chosen, and the form is disabled.
     void showEntry(const PictureEntry* entry);
+    // After showEntry: `count` pictures are selected and the credit fields
+    // apply to all of them; a field whose values differ among them is shown
+    // empty, saying so.
+    void showSelection(int count, const std::array<bool, 3>& creditDiffers);
+
+    QLineEdit* authorEdit() const { return m_author; }
 
     QLineEdit* nameEdit() const { return m_name; }
     QPlainTextEdit* descriptionEdit() const { return m_description; }
@@ -51,6 +58,7 @@ private:
     QLineEdit* m_author;
     QComboBox* m_licence;
     QLineEdit* m_source;
+    QLabel* m_creditsFor;
     bool m_showing = false;
 };
 

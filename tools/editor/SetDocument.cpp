@@ -46,6 +46,11 @@ void SetDocument::reset(QList<PictureEntry> pictures, const QString& filePath)
         e.id = m_nextId++;
     m_pictures = std::move(pictures);
     m_thumbnails.clear();
+    // New photos in an opened set start with the credit of its last credited picture.
+    m_lastCredit = {};
+    for (const PictureEntry& e : m_pictures)
+        if (!e.credit.isEmpty())
+            m_lastCredit = e.credit;
     endResetModel();
     setFilePath(filePath);
     m_undo.setClean();
@@ -55,8 +60,12 @@ void SetDocument::addPictures(QList<PictureEntry> entries, int row)
 {
     if (entries.isEmpty())
         return;
-    for (PictureEntry& e : entries)
+    for (PictureEntry& e : entries) {
         e.id = m_nextId++;
+        // The teacher's own photos are mostly by the same author.
+        if (!e.fromSet() && e.credit.isEmpty())
+            e.credit = m_lastCredit;
+    }
     if (row < 0 || row > count())
         row = count();
     m_undo.push(new AddPicturesCommand(this, row, std::move(entries)));
@@ -78,17 +87,35 @@ void SetDocument::movePicture(int from, int to)
 
 void SetDocument::setText(int row, TextField field, const QString& text)
 {
-    if (row < 0 || row >= count())
-        return;
+    setTexts({ row }, field, text);
+}
+
+void SetDocument::setTexts(const QList<int>& rows, TextField field, const QString& text)
+{
     // Names are kept in capitals as typed; spaces at the ends go when the
     // caption is made, so that the teacher can type a name of two words.
     QString value = field == TextField::Name ? text.toUpper() : text;
     if (field == TextField::Description)
         value.replace(u'\n', u' ');
-    PictureEntry e = m_pictures[row];
-    const QString before = SetTextCommand::fieldOf(e, field);
-    if (before != value)
-        m_undo.push(new SetTextCommand(this, e.id, field, before, value));
+    QList<int> ids;
+    QStringList before;
+    bool changes = false;
+    for (const int row : rows) {
+        if (row < 0 || row >= count())
+            continue;
+        PictureEntry e = m_pictures[row];
+        ids.append(e.id);
+        before.append(SetTextCommand::fieldOf(e, field));
+        changes = changes || before.last() != value;
+    }
+    if (field == TextField::Author)
+        m_lastCredit.author = value;
+    else if (field == TextField::Licence)
+        m_lastCredit.licence = value;
+    else if (field == TextField::Source)
+        m_lastCredit.source = value;
+    if (changes)
+        m_undo.push(new SetTextCommand(this, ids, field, before, value));
 }
 
 void SetDocument::setRegion(int row, int region, bool on)

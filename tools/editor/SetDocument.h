@@ -64,6 +64,12 @@ public:
     void movePicture(int from, int to);
     // Typing in one field of one picture merges into one undo step.
     void setText(int row, TextField field, const QString& text);
+    // The same for several pictures at once (the credit of all the selected
+    // ones): one undo step for all of them.
+    void setTexts(const QList<int>& rows, TextField field, const QString& text);
+    // The credit the teacher typed last, field by field: new photos start
+    // with it.
+    Credit lastCredit() const { return m_lastCredit; }
     void setRegion(int row, int region, bool on); // region 1..11
     // Consecutive frame changes of one picture with `merge` set form one step
     // (the steps of one keyboard nudge series).
@@ -98,6 +104,7 @@ private:
     QString m_filePath;
     QUndoStack m_undo;
     int m_nextId = 1;
+    Credit m_lastCredit;
     mutable QHash<int, QImage> m_thumbnails;
 };
 
