@@ -82,6 +82,8 @@ private slots:
     void unfinishedSetIsSavedOutsideTheProgramFolderOnly();
     void workLeftByACrashIsOffered();
     void creditGoesToAllSelectedPictures();
+    void dropGoesWhereItWasDropped();
+    void listFollowsTheMovedPicture();
 };
 
 void TestEditorWindow::nameTurnsToCapitalsAsTyped()
@@ -336,6 +338,46 @@ void TestEditorWindow::creditGoesToAllSelectedPictures()
     window.addPhotoFiles(more);
     QTRY_COMPARE(doc->count(), 4);
     QCOMPARE(doc->at(doc->count() - 1).credit.author, QStringLiteral("Józef Żak"));
+}
+
+void TestEditorWindow::dropGoesWhereItWasDropped()
+{
+    QTemporaryDir dir;
+    EditorWindow window;
+    window.show();
+    addPhotos(window, dir.path(), 4);
+    auto* strip = window.findChild<PictureStrip*>();
+    auto rect = [&](int row) { return strip->visualRect(window.document()->index(row)); };
+    // The gap between the first two thumbnails, where no thumbnail is.
+    const QPoint gap(rect(0).center().x(), (rect(0).bottom() + rect(1).top() + 1) / 2);
+    QVERIFY(rect(0).bottom() < gap.y() && gap.y() < rect(1).top());
+    QVERIFY(!strip->indexAt(gap).isValid());
+    QCOMPARE(strip->dropRow(gap), 1);
+    QCOMPARE(strip->dropRow(rect(2).center() - QPoint(0, 5)), 2);
+    QCOMPARE(strip->dropRow(rect(2).center() + QPoint(0, 5)), 3);
+    QCOMPARE(strip->dropRow(QPoint(5, rect(3).bottom() + 40)), 4);
+}
+
+void TestEditorWindow::listFollowsTheMovedPicture()
+{
+    QTemporaryDir dir;
+    EditorWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    addPhotos(window, dir.path(), 24);
+    auto* strip = window.findChild<PictureStrip*>();
+    strip->setFocus();
+    strip->showRow(0);
+    QTest::keyClick(strip, Qt::Key_Home);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(strip, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(strip->currentRow(), 20);
+    QVERIFY(strip->viewport()->rect().contains(strip->visualRect(strip->currentIndex())));
+    window.action("undo")->trigger();
+    for (int i = 0; i < 19; ++i)
+        window.action("undo")->trigger();
+    QCOMPARE(strip->currentRow(), 0);
+    QVERIFY(strip->viewport()->rect().contains(strip->visualRect(strip->currentIndex())));
 }
 
 QTEST_MAIN(TestEditorWindow)

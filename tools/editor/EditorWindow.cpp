@@ -152,6 +152,8 @@ EditorWindow::EditorWindow(QWidget* parent)
     });
     connect(&m_doc, &QAbstractItemModel::rowsMoved, this, [this](const QModelIndex&, int, int, const QModelIndex&, int row) {
         Q_UNUSED(row);
+        // The list follows the moved picture (a drag, an undo of a move).
+        m_strip->scrollTo(m_strip->currentIndex());
         showCurrent();
     });
     connect(&m_doc, &QAbstractItemModel::modelReset, this, [this] {

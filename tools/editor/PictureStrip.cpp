@@ -59,12 +59,13 @@ void PictureStrip::showRow(int row)
 
 int PictureStrip::dropRow(QPointF pos) const
 {
-    const QModelIndex at = indexAt(pos.toPoint());
-    if (!at.isValid())
-        return model() ? model()->rowCount() : 0;
-    // The lower half of a thumbnail drops after it.
-    const QRect r = visualRect(at);
-    return pos.y() > r.center().y() ? at.row() + 1 : at.row();
+    // By the middles of the thumbnails, so that the gaps between them
+    // count too (no thumbnail is under the mouse there).
+    const int rows = model() ? model()->rowCount() : 0;
+    for (int row = 0; row < rows; ++row)
+        if (pos.y() < visualRect(model()->index(row, 0)).center().y())
+            return row;
+    return rows;
 }
 
 bool PictureStrip::acceptFiles(QDropEvent* e)

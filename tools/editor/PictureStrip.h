@@ -21,6 +21,10 @@ public:
     // chooses (after an undo while Ctrl is still down) never joins the
     // teacher's selection.
     void showRow(int row);
+    // The row a drop at `pos` (in the viewport) goes before: the upper half
+    // of a thumbnail drops before it, the lower half and the gap below it
+    // after it; past the last one, at the end.
+    int dropRow(QPointF pos) const;
 
 signals:
     void moveRequested(int from, int to);
@@ -32,7 +36,6 @@ protected:
     void dropEvent(QDropEvent*) override;
 
 private:
-    int dropRow(QPointF pos) const;
     // Photos dragged in from outside are taken as a copy; false for others.
     bool acceptFiles(QDropEvent* e);
 };
