@@ -166,7 +166,9 @@ private slots:
         QTest::newRow("twelve") << 12 << u"12 obrazków;"_s;
         QTest::newRow("sixteen") << 16 << u"16 obrazków;"_s;
         QTest::newRow("seventeen") << 17 << QString();
-        QTest::newRow("130") << 130 << QString();
+        QTest::newRow("99, the last one a number box takes") << 99 << QString();
+        QTest::newRow("100") << 100 << u"100 obrazków, a w grach można wpisać numer obrazka tylko do 99"_s;
+        QTest::newRow("132") << 132 << u"132 obrazki"_s;
     }
     void checksOfASet()
     {

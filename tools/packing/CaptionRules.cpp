@@ -90,6 +90,13 @@ QList<CaptionCheck> checkSet(int pictureCount)
                              .arg(polishCount(pictureCount, QStringLiteral("obrazek"), QStringLiteral("obrazki"),
                                               QStringLiteral("obrazków")))
                              .arg(kPicturesForTheDraw)) };
+    if (pictureCount > kPicturesByNumber)
+        return { warning(QStringLiteral("Zestaw ma %1, a w grach można wpisać numer obrazka tylko do %2: "
+                                        "obrazki od %3. dalej pojawią się wyłącznie w losowaniu.")
+                             .arg(polishCount(pictureCount, QStringLiteral("obrazek"), QStringLiteral("obrazki"),
+                                              QStringLiteral("obrazków")))
+                             .arg(kPicturesByNumber)
+                             .arg(kPicturesByNumber + 1)) };
     return {};
 }
 

@@ -28,6 +28,10 @@ constexpr int kLongestShownName = 24;
 // A set with fewer pictures than this repeats pictures in the random draw.
 constexpr int kPicturesForTheDraw = 17;
 
+// The activities' picture-number boxes take two digits: later pictures are
+// only ever drawn at random.
+constexpr int kPicturesByNumber = 99;
+
 // The name as the recognition game expects it: blanks at both ends removed
 // and every letter in capitals, Polish letters included. Meant for a finished
 // name, not for each keystroke: it would drop the blank between two words
