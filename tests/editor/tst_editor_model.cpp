@@ -170,6 +170,8 @@ private slots:
     void programDataFolder();
     void unfinishedSetRoundTrips();
     void recoveryCopyKeepsUnsavedWork();
+    void webBrowserIsFound_data();
+    void webBrowserIsFound();
     void programDataFolderIsRecognised_data();
     void programDataFolderIsRecognised();
     void setFileNames_data();
@@ -653,6 +655,40 @@ void TestEditorModel::recoveryCopyKeepsUnsavedWork()
     QVERIFY(QFileInfo::exists(written));
     RecoveryCopy::discard(crashed);
     QCOMPARE(RecoveryCopy::leftBehind(folder), QStringList {});
+}
+
+void TestEditorModel::webBrowserIsFound_data()
+{
+    QTest::addColumn<QStringList>("programs");
+    QTest::addColumn<QString>("browserVariable");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("nothing") << QStringList {} << QString() << false;
+    QTest::newRow("xdg-open without a browser") << QStringList { "xdg-open" } << QString() << false;
+    QTest::newRow("xdg-open and firefox-esr") << QStringList { "xdg-open", "firefox-esr" } << QString() << true;
+    QTest::newRow("$BROWSER") << QStringList { "xdg-open", "moja" } << "moja --new-tab" << true;
+    QTest::newRow("$BROWSER that is not there") << QStringList { "xdg-open" } << "nieobecna" << false;
+    QTest::newRow("a browser but no xdg-open") << QStringList { "firefox" } << QString() << false;
+}
+
+void TestEditorModel::webBrowserIsFound()
+{
+    QFETCH(QStringList, programs);
+    QFETCH(QString, browserVariable);
+    QFETCH(bool, found);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("bin"));
+    for (const QString& program : programs) {
+        const QString path = dir.path() + "/bin/" + program;
+        QVERIFY(writeFile(path, "#!/bin/sh\n"));
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    }
+    QProcessEnvironment env;
+    env.insert("PATH", dir.path() + "/bin");
+    env.insert("HOME", dir.path());
+    env.insert("XDG_DATA_DIRS", dir.path() + "/share");
+    if (!browserVariable.isEmpty())
+        env.insert("BROWSER", browserVariable);
+    QCOMPARE(webBrowserInstalled(env), found);
 }
 
 void TestEditorModel::programDataFolderIsRecognised_data()

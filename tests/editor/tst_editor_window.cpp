@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -84,6 +85,7 @@ private slots:
     void creditGoesToAllSelectedPictures();
     void dropGoesWhereItWasDropped();
     void listFollowsTheMovedPicture();
+    void savedInTheProgramFolderSaysItsNumber();
 };
 
 void TestEditorWindow::nameTurnsToCapitalsAsTyped()
@@ -378,6 +380,41 @@ void TestEditorWindow::listFollowsTheMovedPicture()
         window.action("undo")->trigger();
     QCOMPARE(strip->currentRow(), 0);
     QVERIFY(strip->viewport()->rect().contains(strip->visualRect(strip->currentIndex())));
+}
+
+void TestEditorWindow::savedInTheProgramFolderSaysItsNumber()
+{
+    QTemporaryDir dir;
+    const QString data = dir.path() + "/Data";
+    QVERIFY(QDir().mkpath(data));
+    for (const char* other : { "Afryka.dat", "Zoo.dat" }) {
+        QFile f(data + "/" + other);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    EditorWindow window;
+    window.setProgramDataFolder(data);
+    window.show();
+    addPhotos(window, dir.path(), 1);
+    window.document()->setText(0, TextField::Name, QStringLiteral("lis"));
+    window.document()->setText(0, TextField::Description, QStringLiteral("rudy"));
+    window.document()->setRegion(0, 1, true);
+    // The name question, then the message once the set is written.
+    QString told;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        if (auto* ask = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            ask->setTextValue(QStringLiteral("Las"));
+            ask->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->accept();
+        }
+    });
+    answer.start(20);
+    window.saveInProgramFolder();
+    QTRY_VERIFY(!told.isEmpty());
+    QVERIFY(QFileInfo::exists(data + "/Las.dat"));
+    QVERIFY2(told.contains(QStringLiteral("„Zestaw nr 2 – Las”")), qPrintable(told));
 }
 
 QTEST_MAIN(TestEditorWindow)

@@ -16,13 +16,16 @@ QMenuBar { background: #005b2e; color: white; }
 QMenuBar::item:selected { background: #2f944a; }
 QLabel#heading { color: #005b2e; font-weight: bold; margin-top: 4px; }
 QLabel#roomLeft { color: #4a5a4a; }
-QLabel#roomLeft[over="true"] { color: #b00020; font-weight: bold; }
+QLabel#roomLeft[over="true"] { color: #9a6200; }
+QLabel#creditsFor { color: #005b2e; font-style: italic; }
 QLabel#checks, QLabel#setChecks { background: #fffdf2; border: 1px solid #c9c3a0; border-radius: 4px; padding: 4px; }
 QLabel#previewTitle, QLabel#stripTitle, QLabel#cropTitle { color: white; background: #005b2e; font-weight: bold; padding: 3px 6px; }
 QListView#strip { background: #1f4d2a; color: white; border: none; }
 QListView#strip::item:selected { background: #2f944a; color: white; }
 QLineEdit, QPlainTextEdit, QComboBox { background: white; border: 1px solid #8fae8f; border-radius: 3px; padding: 2px; }
 QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border: 2px solid #2f944a; }
+QLineEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled { background: #ebe6cf; color: #8c8672; border-color: #cfc8a8; }
+QLabel#heading:disabled { color: #9aa89a; }
 QPushButton { color: white; background: #1f7a3a; border: 1px solid #0b4a22; border-radius: 4px; padding: 3px 12px; }
 QPushButton:hover, QPushButton:focus { background: #2f944a; }
 QProgressBar { border: 1px solid #0b4a22; border-radius: 3px; text-align: center; background: white; }

@@ -12,6 +12,7 @@
 #include "SavePreparer.h"
 #include "SetFile.h"
 #include "data/Jpeg.h"
+#include "data/PictureData.h"
 #include "packing/CaptionRules.h"
 #include "packing/PicturePrep.h"
 
@@ -99,6 +100,20 @@ QString checksHtml(const QList<Check>& checks, const QString& allGood)
                 ? QStringLiteral("<span style='color:#b00020'>✖ %1</span>").arg(c.message.toHtmlEscaped())
                 : QStringLiteral("<span style='color:#9a6200'>⚠ %1</span>").arg(c.message.toHtmlEscaped()));
     return lines.join(QStringLiteral("<br>"));
+}
+
+// A box of `lines` lines of text for a label whose text changes, scrolling
+// when it holds more.
+QScrollArea* fixedHeightBox(QLabel* label, int lines, QWidget* parent)
+{
+    auto* box = new QScrollArea(parent);
+    box->setObjectName(label->objectName() + QStringLiteral("Box"));
+    box->setWidget(label);
+    box->setWidgetResizable(true);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setFixedHeight(lines * label->fontMetrics().lineSpacing() + 14);
+    return box;
 }
 
 QLabel* titleLabel(const QString& text, const char* name, QWidget* buddy, QWidget* parent)
@@ -270,11 +285,7 @@ void EditorWindow::buildActions()
         { "remove", [this] { removeSelected(); } },
         { "earlier", [this] { moveCurrent(-1); } },
         { "later", [this] { moveCurrent(1); } },
-        { "help", [this] {
-             const QString help = helpFile();
-             if (help.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(help).resolved(QUrl(QStringLiteral("#zestawy")))))
-                 QMessageBox::information(this, kAppTitle, QStringLiteral("Nie znaleziono pomocy (Lumora.html)."));
-         } },
+        { "help", [this] { openHelp(); } },
     };
     auto* toolBar = addToolBar(QStringLiteral("Narzędzia"));
     toolBar->setObjectName(QStringLiteral("tools"));
@@ -319,7 +330,7 @@ void EditorWindow::buildLayout()
     auto* left = new QVBoxLayout;
     left->addWidget(titleLabel(QStringLiteral("Obraz&ki zestawu"), "stripTitle", m_strip, central));
     left->addWidget(m_strip, 1);
-    left->addWidget(m_setChecks);
+    left->addWidget(fixedHeightBox(m_setChecks, 6, central));
     auto* leftBox = new QWidget(central);
     leftBox->setLayout(left);
     left->setContentsMargins(0, 0, 0, 0);
@@ -336,13 +347,15 @@ void EditorWindow::buildLayout()
     m_checks->setObjectName(QStringLiteral("checks"));
     m_checks->setWordWrap(true);
     m_checks->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    m_checks->setMinimumHeight(44);
     auto* middle = new QVBoxLayout;
     middle->addWidget(titleLabel(QStringLiteral("Ka&dr zdjęcia"), "cropTitle", m_crop, central));
     middle->addWidget(m_crop, 1);
     middle->addWidget(titleLabel(QStringLiteral("Tak zobaczą go uczniowie"), "previewTitle", nullptr, central));
     middle->addWidget(m_preview, 0, Qt::AlignHCenter);
-    middle->addWidget(m_checks);
+    // Messages come and go as the teacher types; their box keeps its
+    // height (scrolling when they are many), so the frame and the preview
+    // above it stay where they are.
+    middle->addWidget(fixedHeightBox(m_checks, 5, central));
 
     m_form = new PictureForm(central);
     m_form->setObjectName(QStringLiteral("form"));
@@ -375,6 +388,22 @@ void EditorWindow::buildLayout()
     statusBar()->addPermanentWidget(m_progress);
     statusBar()->addPermanentWidget(m_cancel);
     setBusy({}, false);
+}
+
+void EditorWindow::openHelp()
+{
+    const QString help = helpFile();
+    if (help.isEmpty()) {
+        QMessageBox::information(this, kAppTitle, QStringLiteral("Nie znaleziono pomocy (Lumora.html)."));
+        return;
+    }
+    // Without a web browser the desktop would open nothing and say nothing.
+    if (!webBrowserInstalled(QProcessEnvironment::systemEnvironment())
+        || !QDesktopServices::openUrl(QUrl::fromLocalFile(help).resolved(QUrl(QStringLiteral("#zestawy")))))
+        QMessageBox::information(this, kAppTitle,
+            QStringLiteral("Pomocy nie można otworzyć: na tym komputerze nie ma przeglądarki internetowej.\n\n"
+                           "Pomoc to plik %1; otwórz go w przeglądarce, gdy będzie zainstalowana, albo na innym komputerze.")
+                .arg(QDir::toNativeSeparators(help)));
 }
 
 QAction* EditorWindow::action(const QString& name) const
@@ -777,9 +806,22 @@ void EditorWindow::saveInProgramFolder()
         return;
     saveTo(path, [this, path] {
         QMessageBox::information(this, QStringLiteral("Zapisano w folderze programu"),
-            QStringLiteral("Zestaw zapisano w %1.\n\nPrzy następnym uruchomieniu Lumory wybierz go klawiszami Ctrl+L.")
-                .arg(QDir::toNativeSeparators(path)));
+            QStringLiteral("Zestaw zapisano w %1.\n\n%2").arg(QDir::toNativeSeparators(path), whereInTheChooser(path)));
     });
+}
+
+QString EditorWindow::whereInTheChooser(const QString& path) const
+{
+    // Lumora numbers the sets of its Data folder in the order of their
+    // names, as it lists them in the chooser.
+    const QStringList sets = PictureData::ScanSetFiles(QFileInfo(path).absolutePath());
+    const QString name = QFileInfo(path).completeBaseName();
+    const int index = int(sets.indexOf(name));
+    if (index < 0)
+        return QStringLiteral("Przy następnym uruchomieniu Lumory wybierz go klawiszami Ctrl+L.");
+    return QStringLiteral("Przy następnym uruchomieniu Lumory naciśnij Ctrl+L i wybierz „Zestaw nr %1 – %2”.")
+        .arg(index + 1)
+        .arg(name);
 }
 
 void EditorWindow::whenSaved(std::function<void()> proceed)

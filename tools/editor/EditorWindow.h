@@ -49,6 +49,7 @@ public:
     void addPhotoFiles(const QStringList& paths, int row = -1);
     void removeSelected();
     void moveCurrent(int delta);
+    void openHelp();
     // At the start: offers the set an editor left behind when it ended
     // without saving (a crash, a power cut).
     void offerRecovery();
@@ -85,6 +86,9 @@ private:
     // save).
     bool mayBeSavedIn(const QString& path, const std::function<void()>& after);
     int currentRow() const;
+    // What the teacher picks in Lumora's set chooser (Ctrl+L) to play the
+    // set saved as `path` in the program's Data folder.
+    QString whereInTheChooser(const QString& path) const;
     // The pictures a change of the credit goes to: the selected ones and
     // the one on screen.
     QList<int> creditRows() const;

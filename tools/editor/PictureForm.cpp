@@ -163,7 +163,7 @@ void PictureForm::updateRoomLeft()
     const int used = int(m_name->text().trimmed().size() + 3 + m_description->toPlainText().size());
     const int left = kShownCaption - used;
     m_roomLeft->setText(left >= 0 ? QStringLiteral("Zostało %1 z %2 znaków, które pokazuje „Zwierzęta na kontynentach”.").arg(left).arg(kShownCaption)
-                                  : QStringLiteral("O %1 znaków za długo: uczniowie nie zobaczą końca opisu.").arg(-left));
+                                  : QStringLiteral("⚠ O %1 znaków za długo: uczniowie nie zobaczą końca opisu.").arg(-left));
     m_roomLeft->setProperty("over", left < 0);
     m_roomLeft->style()->unpolish(m_roomLeft);
     m_roomLeft->style()->polish(m_roomLeft);

@@ -7,10 +7,25 @@
 #include <QDataStream>
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QStyledItemDelegate>
 
 namespace lumora::editor {
 
 namespace {
+
+// Every row as wide as the list, so that every name is cut at the same
+// width and ends in "…" when it is too long.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (auto* view = qobject_cast<QListView*>(parent()))
+            size.setWidth(view->viewport()->width() - 2 * view->spacing());
+        return size;
+    }
+};
 
 QStringList photoPaths(const QMimeData* mime)
 {
@@ -36,6 +51,16 @@ PictureStrip::PictureStrip(QWidget* parent)
     setDropIndicatorShown(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
+    setItemDelegate(new RowDelegate(this));
+}
+
+void PictureStrip::resizeEvent(QResizeEvent* e)
+{
+    QListView::resizeEvent(e);
+    // The rows take the new width.
+    scheduleDelayedItemsLayout();
 }
 
 QList<int> PictureStrip::selectedRows() const

@@ -2,6 +2,7 @@
 #include "ProgramFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace lumora::editor {
@@ -28,6 +29,44 @@ bool isProgramDataFolder(const QString& folder, const QString& programData)
         return true;
     const QDir parent(dir.absolutePath()); // the folder that holds `folder`
     return dir.fileName() == QLatin1String("Data") && QFileInfo(parent.filePath(QStringLiteral("lumora"))).isFile();
+}
+
+bool webBrowserInstalled(const QProcessEnvironment& env)
+{
+    const QStringList path = env.value(QStringLiteral("PATH")).split(u':', Qt::SkipEmptyParts);
+    auto found = [&](const QString& program) {
+        if (program.startsWith(u'/'))
+            return QFileInfo(program).isExecutable();
+        for (const QString& dir : path)
+            if (QFileInfo(QDir(dir).filePath(program)).isExecutable())
+                return true;
+        return false;
+    };
+    if (!found(QStringLiteral("xdg-open")))
+        return false;
+    const QString browser = env.value(QStringLiteral("BROWSER")).section(u':', 0, 0).section(u' ', 0, 0);
+    if (!browser.isEmpty() && found(browser))
+        return true;
+    // What xdg-open tries itself when the desktop names no handler.
+    for (const char* program : { "x-www-browser", "firefox", "firefox-esr", "chromium", "epiphany-browser", "epiphany",
+             "konqueror", "falkon", "google-chrome", "midori", "qutebrowser" })
+        if (found(QLatin1String(program)))
+            return true;
+    // A desktop's own handler of web pages, from its desktop files.
+    QStringList dataDirs = env.value(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("/usr/local/share:/usr/share")).split(u':', Qt::SkipEmptyParts);
+    dataDirs.prepend(env.value(QStringLiteral("XDG_DATA_HOME"), env.value(QStringLiteral("HOME")) + QStringLiteral("/.local/share")));
+    for (const QString& dir : dataDirs) {
+        const QDir apps(dir + QStringLiteral("/applications"));
+        for (const QString& file : apps.entryList({ QStringLiteral("*.desktop") }, QDir::Files)) {
+            QFile desktop(apps.filePath(file));
+            if (desktop.size() < 65536 && desktop.open(QIODevice::ReadOnly)) {
+                const QByteArray text = desktop.readAll();
+                if (text.contains("MimeType=") && text.contains("text/html") && text.contains("x-scheme-handler/http"))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 QString setFileName(const QString& typedName)

@@ -23,6 +23,11 @@ QString programDataFolder(const QString& editorDir, const QProcessEnvironment& e
 // because pupils see every set in it.
 bool isProgramDataFolder(const QString& folder, const QString& programData);
 
+// Whether a web browser can show the help: the desktop's handler of web
+// pages, $BROWSER or one of the browsers Debian packages, found in
+// `env`'s PATH and XDG data folders.
+bool webBrowserInstalled(const QProcessEnvironment& env);
+
 // A file name for a set from what the teacher typed: characters that file
 // systems or the Windows build refuse become "_", and ".dat" is added.
 QString setFileName(const QString& typedName);

@@ -203,7 +203,7 @@ QVariant SetDocument::data(const QModelIndex& index, int role) const
         return *it;
     }
     case Qt::ToolTipRole: {
-        QStringList lines { e.originLabel() };
+        QStringList lines { data(index, Qt::DisplayRole).toString(), e.originLabel() };
         for (const Check& c : pictureChecks(e))
             lines.append(c.message);
         return lines.join(u'\n');
