@@ -861,9 +861,9 @@ void EditorWindow::offerRecovery()
         enum { Recover, Later, Discard };
         const int answer = askTeacher(this, QMessageBox::Question, QStringLiteral("Odzyskać niezapisane zmiany?"),
             QStringLiteral("Edytor zestawów nie został ostatnio zamknięty jak zwykle (na przykład zabrakło prądu).\n\n"
-                           "Zachowała się kopia zestawu „%1” z %2: %3. Otworzyć ją?\n\n"
+                           "Zachowała się kopia zestawu „%1” (%3) z %2. Otworzyć ją?\n\n"
                            "„Nie teraz” zostawia kopię do następnego uruchomienia.")
-                .arg(name, QLocale(QLocale::Polish).toString(recovered->written, QStringLiteral("d.MM.yyyy, HH:mm")),
+                .arg(name, QLocale(QLocale::Polish).toString(recovered->written, QStringLiteral("d.MM.yyyy, 'godz.' HH:mm")),
                     pictures(int(recovered->set.pictures.size()))),
             { QStringLiteral("Odzyskaj"), QStringLiteral("Nie teraz"), QStringLiteral("Usuń kopię") }, Recover, Later);
         if (answer == Discard)
