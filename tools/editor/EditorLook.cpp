@@ -25,7 +25,7 @@ QListView#strip::item:selected { background: #2f944a; color: white; }
 QLineEdit, QPlainTextEdit, QComboBox { background: white; border: 1px solid #8fae8f; border-radius: 3px; padding: 2px; }
 QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border: 2px solid #2f944a; }
 QLineEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled { background: #ebe6cf; color: #8c8672; border-color: #cfc8a8; }
-QLabel#heading:disabled { color: #9aa89a; }
+QLabel#heading:disabled, QLabel#roomLeft:disabled { color: #9aa89a; }
 QPushButton { color: white; background: #1f7a3a; border: 1px solid #0b4a22; border-radius: 4px; padding: 3px 12px; }
 QPushButton:hover, QPushButton:focus { background: #2f944a; }
 QProgressBar { border: 1px solid #0b4a22; border-radius: 3px; text-align: center; background: white; }

@@ -327,6 +327,7 @@ void EditorWindow::buildLayout()
     m_setChecks = new QLabel(central);
     m_setChecks->setObjectName(QStringLiteral("setChecks"));
     m_setChecks->setWordWrap(true);
+    m_setChecks->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     auto* left = new QVBoxLayout;
     left->addWidget(titleLabel(QStringLiteral("Obraz&ki zestawu"), "stripTitle", m_strip, central));
     left->addWidget(m_strip, 1);

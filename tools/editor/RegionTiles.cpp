@@ -48,6 +48,8 @@ void RegionTile::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), kBoard);
     const QRect pic(QPoint((width() - m_picture.width()) / 2, 6), m_picture.size());
+    // Before a picture is chosen the tiles are faded, like the other fields.
+    p.setOpacity(isEnabled() ? 1.0 : 0.4);
     p.drawImage(pic, m_picture);
     if (isChecked()) {
         p.setPen(QPen(Qt::white, 3));
