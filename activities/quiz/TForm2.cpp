@@ -186,7 +186,7 @@ void TForm2::keyPressEvent(QKeyEvent* e)
         return;
     }
     if ((e->key() == Qt::Key_P || e->key() == Qt::Key_W) && !e->isAutoRepeat()
-        && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        && (e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier) {
         e->accept();
         m_speech->say(e->key() == Qt::Key_P ? questionSpeech() : scoreSpeech());
         return;

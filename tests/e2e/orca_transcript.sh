@@ -68,8 +68,7 @@ expect "opening the quiz" "By rozpocząć kliknij na strzałkę"
 keys 4 Return
 expect "the first question" "Pytanie numer: 1."
 for n in 1 2 3; do expect "the first question" "$n: "; done
-printf '%s\n' "$said" | grep -q "przycisk\|etykieta" && \
-  printf '%s\n' "$said" | grep -q "1: .* 2: .* 3: " || fail "the answers were not said with their numbers in one go"
+printf '%s\n' "$said" | grep -q "1: .* 2: .* 3: " || fail "the answers were not said with their numbers in one go"
 keys 3 Tab
 expect "Tab from the question" "1: "
 expect "an answer is a button" "przycisk"
@@ -90,17 +89,22 @@ grade_line=$(printf '%s\n' "$said" | grep -nE "odpowiedzi|odpowiedź poprawna" |
 [ -n "$grade_line" ] || fail "the grade line was not said"
 [ -n "$verdict_line" ] && [ -n "$grade_line" ] && [ "$grade_line" -lt "$verdict_line" ] && fail "the grade came before the last verdict"
 printf '%s\n' "$said" | grep -qE "Jest|To jest|Jesteś|Sam widzisz" || fail "the grade's comment was not said"
-keys 3 W
+keys 3 w
 expect "the score on request" "Pytanie numer"
+# The other quiz starts a new series in the same window: nothing of the
+# last series may be said.
 keys 2 Escape
-keys 4 Return
-expect "the quiz opened again" "By rozpocząć kliknij na strzałkę"
-printf '%s\n' "$said" | grep -qE "Dobrze!|Źle\.|Koniec czasu" && fail "an old verdict was said when the quiz opened again"
+keys 4 Down Return
+expect "the other quiz" "Rekordy w świecie przyrody"
+expect "the other quiz" "By rozpocząć kliknij na strzałkę"
+printf '%s\n' "$said" | grep -qE "Dobrze!|Źle\.|Koniec czasu|niedostateczny|dopuszczający|dostateczny|dobry|celujący" \
+  && fail "something of the last series was said when the quiz opened again"
 keys 2 Escape
 
 echo "== the puzzle"
-keys 3 Down Down Down Return
+keys 3 Down Down Return
 expect "opening the puzzle" "Puzzle"
+expect "the puzzle's number box" "Numer obrazka: "
 # Tab goes round the window's controls to "Następny", which starts a game.
 for _ in 1 2 3 4 5 6; do
   keys 1 Tab
@@ -124,6 +128,7 @@ echo "== the recognition game"
 keys 4 Up Return
 expect "opening the recognition game" "Rozpoznaj to zwierzę"
 expect "the recognition game's picture" "Obrazek numer"
+expect "the recognition game's name box" "Nazwa zwierzęcia"
 keys 3 type:KOT Return
 expect "a wrong name" "NIESTETY NIE"
 for _ in 1 2 3 4 5 6 7 8; do

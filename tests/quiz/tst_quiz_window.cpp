@@ -344,7 +344,7 @@ private slots:
         press(Qt::Key_W);
         QTRY_COMPARE(heard.size(), 1);
         QCOMPARE(heard[0], QStringLiteral("Pytanie numer: 1. Poprawnych: 0. Pozostało sekund: 9."));
-        press(Qt::Key_P);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ShiftModifier); // a capital P too
         QTRY_COMPARE(heard.size(), 2);
         QVERIFY(heard[1].startsWith(QStringLiteral("Pytanie numer: 1. ") + w.form.LPytanie->caption()));
         QVERIFY(w.form.series().AnswerOpen);
