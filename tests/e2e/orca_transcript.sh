@@ -129,7 +129,7 @@ keys 4 Up Return
 expect "opening the recognition game" "Rozpoznaj to zwierzę"
 expect "the recognition game's picture" "Obrazek numer"
 expect "the recognition game's name box" "Nazwa zwierzęcia"
-keys 3 type:KOT Return
+keys 3 type:QQQ Return
 expect "a wrong name" "NIESTETY NIE"
 for _ in 1 2 3 4 5 6 7 8; do
   keys 1 Tab
