@@ -5,6 +5,8 @@
 #include "ui/ErrorReport.h"
 #include "ui/Layout.h"
 
+#include <QRadioButton>
+
 #include <algorithm>
 
 namespace lumora::shell {
@@ -62,6 +64,11 @@ TFUstawienia::TFUstawienia(QWidget* parent, ShellData* data)
         QStringLiteral("Bez limitu") });
     RCzas->setFontColor(Qt::white);
     RCzas->setItemIndex(0);
+    // Tab goes from the lock on to the quiz time, then to the buttons.
+    setTabOrder(CBlokuj, RCzas->button(0));
+    setTabOrder(RCzas->button(0), RCzas->button(1));
+    setTabOrder(RCzas->button(1), RCzas->button(2));
+    setTabOrder(RCzas->button(2), BAnuluj);
     setTabOrder(BAnuluj, BWprowadz);
 
     ui::connectGuarded(BWprowadz, &ui::ColorButton::clicked, this, [this] { BWprowadzClick(); });

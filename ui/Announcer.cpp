@@ -31,7 +31,7 @@ QString Announcer::joined(const QStringList& sentences)
         s = s.trimmed();
         if (s.isEmpty())
             continue;
-        if (!QStringLiteral(".!?:").contains(s.back()))
+        if (!QStringLiteral(".!?:…").contains(s.back()))
             s += QLatin1Char('.');
         if (!text.isEmpty())
             text += QLatin1Char(' ');

@@ -8,6 +8,7 @@
 #include "shell/TFUstawienia.h"
 #include "shell/TFWyborZestawu.h"
 #include "ui/ComboList.h"
+#include <QRadioButton>
 #include "activities/naturalists/NaturalistReader.h"
 #include "activities/naturalists/TFOdkrywcy.h"
 #include "activities/continents/TFmapy.h"
@@ -423,6 +424,13 @@ private slots:
         QVERIFY(d->Panel1->rect().contains(d->BWprowadz->geometry()));
         for (QWidget* c : d->Panel1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             QVERIFY2(!c->geometry().intersects(room) || c == d->Panel1, qPrintable(c->objectName()));
+
+        // Tab goes from the lock to the time's choices and on to the buttons.
+        const QList<QWidget*> order = d->tabControls();
+        const qsizetype lockAt = order.indexOf(d->CBlokuj);
+        QVERIFY(lockAt >= 0 && lockAt + 4 < order.size());
+        QCOMPARE(order.mid(lockAt + 1, 4),
+            (QList<QWidget*> { d->RCzas->button(0), d->RCzas->button(1), d->RCzas->button(2), d->BAnuluj }));
     }
 
     void settingsDialogChangesAndCancels()

@@ -19,6 +19,8 @@ private slots:
                                           << "Puzzle. Escape wraca do menu.";
         QTest::newRow("own marks kept") << QStringList { "Dobrze!", "Pytanie numer: 2", "Czy lew ryczy?" }
                                         << "Dobrze! Pytanie numer: 2. Czy lew ryczy?";
+        QTest::newRow("ellipsis kept") << QStringList { "W Atenach założył szkołę…", "Koniec" }
+                                       << "W Atenach założył szkołę… Koniec.";
         QTest::newRow("empty and blank left out") << QStringList { "", " ", "  NIESTETY NIE " } << "NIESTETY NIE.";
         QTest::newRow("nothing") << QStringList {} << "";
     }
