@@ -117,13 +117,20 @@ SettingsFileValues parseSettingsFile(const QByteArray& bytes)
     values.Name = number("Name");
     values.Tempo = number("Tempo");
     values.Blokada = number("Blokada");
+    values.CzasPytania = number("CzasPytania");
+    if (values.CzasPytania && (*values.CzasPytania < 0 || *values.CzasPytania > MaxQuestionSeconds))
+        values.CzasPytania.reset();
     return values;
 }
 
 QByteArray settingsFileText(const Settings& s)
 {
-    return QByteArrayLiteral("[DATA]\r\nFolder=Data\r\n") + "Name=" + QByteArray::number(s.SetIndex) + "\r\n"
-        + "Tempo=" + QByteArray::number(s.Tempo) + "\r\n" + "Blokada=" + QByteArray::number(s.Blokada) + "\r\n";
+    QByteArray text = QByteArrayLiteral("[DATA]\r\nFolder=Data\r\n") + "Name=" + QByteArray::number(s.SetIndex)
+        + "\r\n" + "Tempo=" + QByteArray::number(s.Tempo) + "\r\n" + "Blokada=" + QByteArray::number(s.Blokada)
+        + "\r\n";
+    if (s.CzasPytania != kDefaults.CzasPytania)
+        text += "CzasPytania=" + QByteArray::number(s.CzasPytania) + "\r\n";
+    return text;
 }
 
 SettingsStore::SettingsStore(Settings& settings)
@@ -147,6 +154,7 @@ Status SettingsStore::LoadSettings(const QString& programDir)
         m_settings.SetIndex = kDefaults.SetIndex;
         m_settings.Tempo = kDefaults.Tempo;
         m_settings.Blokada = kDefaults.Blokada;
+        m_settings.CzasPytania = kDefaults.CzasPytania;
         return SaveSettings();
     }
     SettingsFileValues values;
@@ -159,6 +167,7 @@ Status SettingsStore::LoadSettings(const QString& programDir)
     m_settings.SetIndex = values.Name.value_or(kDefaults.SetIndex);
     m_settings.Tempo = values.Tempo.value_or(kDefaults.Tempo);
     m_settings.Blokada = values.Blokada.value_or(kDefaults.Blokada);
+    m_settings.CzasPytania = values.CzasPytania.value_or(kDefaults.CzasPytania);
     return status;
 }
 

@@ -10,7 +10,9 @@
 //   Tempo=3
 //   Blokada=1
 //
-// each line ended by CR LF. The store reads the file at start-up (writing
+// each line ended by CR LF. A sixth line "CzasPytania=" (seconds per quiz
+// question, 0 for no limit) is written only when the teacher chose other
+// than the standard 9 seconds. The store reads the file at start-up (writing
 // one with the defaults when there is none) and writes it whenever a value
 // changes; callers change the value first and then call SaveSettings.
 //
@@ -36,7 +38,17 @@ struct Settings {
     int SetIndex = 0;
     int Tempo = 3;
     int Blokada = 1;
+    int CzasPytania = 9; // seconds per quiz question; 0: no limit
 };
+
+// The quiz times the settings dialog offers: the standard, a long time for
+// a pupil who listens to the question, and no limit.
+constexpr int StandardQuestionSeconds = 9;
+constexpr int LongQuestionSeconds = 30;
+constexpr int NoQuestionLimit = 0;
+// A stored time is used when it is 0 (no limit) or 1 to this many seconds;
+// any other value is taken as the standard.
+constexpr int MaxQuestionSeconds = 3600;
 
 // The values a settings file holds; a key that is missing or whose value is
 // not a whole number is empty here and takes its default.
@@ -45,6 +57,7 @@ struct SettingsFileValues {
     std::optional<int> Name;
     std::optional<int> Tempo;
     std::optional<int> Blokada;
+    std::optional<int> CzasPytania;
 };
 
 // Reads the text of a settings file: a key's line is the first line holding
@@ -59,7 +72,8 @@ std::optional<QString> settingsValue(const QStringList& lines, const QString& ke
 // then decimal digits and nothing else.
 std::optional<int> parseStrictInt(const QString& text);
 
-// The five lines of the file, each ended by CR LF.
+// The five lines of the file, each ended by CR LF, and the sixth when the
+// quiz time is not the standard.
 QByteArray settingsFileText(const Settings& settings);
 
 // A settings file holds five short lines; reading stops after this many

@@ -12,6 +12,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick xdotool
   dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  openbox orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
   fonts-dejavu-core fonts-liberation2
   xdg-utils desktop-file-utils
   qt6-image-formats-plugins

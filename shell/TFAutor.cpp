@@ -39,11 +39,21 @@ TFAutor::TFAutor(QWidget* parent)
     Label4 = label(this, "Label4");
     Label3 = label(this, "Label3");
     ui::applyLayout(this, kLayout);
+    setAccessibleDescription(QStringLiteral("Escape wraca do menu."));
+    speech = new ui::Announcer(this);
     // Without its picture the window still shows its grey and the texts.
     Image2->setPictureSource([] {
         Result<QImage> picture = ui::loadPicture(QStringLiteral("TFAutor"));
         return picture ? std::move(picture.value()) : QImage();
     });
+}
+
+void TFAutor::FormShow()
+{
+    speech->say(accessibleName());
+    for (const ui::Label* l : { Label1, Label2, Label4, Label3 })
+        speech->say(l->caption());
+    speech->say(accessibleDescription());
 }
 
 } // namespace lumora::shell

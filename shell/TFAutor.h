@@ -4,6 +4,7 @@
 // The about window: a picture with the program's name and credits. The menu
 // opens and closes it like an activity.
 
+#include "ui/Announcer.h"
 #include "ui/Form.h"
 #include "ui/ImageControl.h"
 #include "ui/Label.h"
@@ -20,6 +21,13 @@ public:
     ui::Label* Label2;
     ui::Label* Label4;
     ui::Label* Label3;
+    // What the window says to a screen reader.
+    ui::Announcer* speech;
+
+protected:
+    // Opening says the window's title and its texts: it has no control to
+    // take the focus and be heard.
+    void FormShow() override;
 };
 
 } // namespace lumora::shell

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/TFUstawienia.h"
 
+#include "data/Settings.h"
 #include "ui/ErrorReport.h"
 #include "ui/Layout.h"
+
+#include <QRadioButton>
 
 #include <algorithm>
 
@@ -14,14 +17,16 @@ const QColor kGreen(0x1B, 0x65, 0x24);
 const QColor kButton(0x00, 0x40, 0x00);
 
 const QList<ui::ControlRow> kLayout = {
-    { .name = "FUstawienia", .geometry = { 0, 0, 226, 182 }, .color = kGreen },
-    { .name = "Panel1", .geometry = { 0, 0, 226, 182 }, .color = kGreen },
+    { .name = "FUstawienia", .geometry = { 0, 0, 226, 296 }, .color = kGreen },
+    { .name = "Panel1", .geometry = { 0, 0, 226, 296 }, .color = kGreen },
     { .name = "Label1", .geometry = { 24, 10, 152, 13 }, .caption = "Zmiena ustawień programu", .fontColor = Qt::white, .bold = true },
     { .name = "RTempo", .geometry = { 8, 29, 208, 74 }, .caption = " Tempo pracy ", .fontColor = Qt::white },
     { .name = "BBlokuj", .geometry = { 8, 104, 208, 36 } },
     { .name = "CBlokuj", .geometry = { 8, 12, 185, 17 }, .caption = " Blokuj ponowny wybór obrazka", .fontColor = Qt::white },
-    { .name = "BWprowadz", .geometry = { 141, 149, 75, 20 }, .caption = "Wprowadź", .color = kButton, .fontColor = Qt::white },
-    { .name = "BAnuluj", .geometry = { 61, 149, 75, 20 }, .caption = "Anuluj", .color = kButton, .fontColor = Qt::white },
+    { .name = "RCzas", .geometry = { 8, 142, 208, 74 }, .caption = " Czas na pytanie w quizie ", .fontColor = Qt::white },
+    // 8, 218, 208 x 36 is kept free for one more check box in a frame like BBlokuj.
+    { .name = "BWprowadz", .geometry = { 141, 263, 75, 20 }, .caption = "Wprowadź", .color = kButton, .fontColor = Qt::white },
+    { .name = "BAnuluj", .geometry = { 61, 263, 75, 20 }, .caption = "Anuluj", .color = kButton, .fontColor = Qt::white },
 };
 
 } // namespace
@@ -44,6 +49,8 @@ TFUstawienia::TFUstawienia(QWidget* parent, ShellData* data)
     BBlokuj->setObjectName(QStringLiteral("BBlokuj"));
     CBlokuj = new ui::CheckBox(BBlokuj);
     CBlokuj->setObjectName(QStringLiteral("CBlokuj"));
+    RCzas = new ui::RadioGroup(Panel1);
+    RCzas->setObjectName(QStringLiteral("RCzas"));
     BAnuluj = new ui::ColorButton(Panel1);
     BAnuluj->setObjectName(QStringLiteral("BAnuluj"));
     BWprowadz = new ui::ColorButton(Panel1);
@@ -53,6 +60,15 @@ TFUstawienia::TFUstawienia(QWidget* parent, ShellData* data)
     RTempo->setFontColor(Qt::white);
     RTempo->setItemIndex(0);
     CBlokuj->setChecked(true);
+    RCzas->setItems({ QStringLiteral("Standardowy (9 sekund)"), QStringLiteral("Długi (30 sekund)"),
+        QStringLiteral("Bez limitu") });
+    RCzas->setFontColor(Qt::white);
+    RCzas->setItemIndex(0);
+    // Tab goes from the lock on to the quiz time, then to the buttons.
+    setTabOrder(CBlokuj, RCzas->button(0));
+    setTabOrder(RCzas->button(0), RCzas->button(1));
+    setTabOrder(RCzas->button(1), RCzas->button(2));
+    setTabOrder(RCzas->button(2), BAnuluj);
     setTabOrder(BAnuluj, BWprowadz);
 
     ui::connectGuarded(BWprowadz, &ui::ColorButton::clicked, this, [this] { BWprowadzClick(); });
@@ -65,12 +81,27 @@ void TFUstawienia::FormShow()
     // last. Clamped first: the file can hold any 32-bit value.
     RTempo->setItemIndex(std::clamp(m_data->Tempo(), 0, 4) - 1);
     CBlokuj->setChecked(m_data->Blokada() == 1);
+    RCzas->setItemIndex(questionTimeItem(m_data->CzasPytania()));
+}
+
+const QList<int>& TFUstawienia::questionTimes()
+{
+    static const QList<int> times = { StandardQuestionSeconds, LongQuestionSeconds, NoQuestionLimit };
+    return times;
+}
+
+int TFUstawienia::questionTimeItem(int seconds)
+{
+    if (const qsizetype at = questionTimes().indexOf(seconds); at >= 0)
+        return int(at);
+    return seconds > StandardQuestionSeconds ? 1 : 0;
 }
 
 void TFUstawienia::BWprowadzClick()
 {
     m_data->setTempo(RTempo->itemIndex() + 1);
     m_data->setBlokada(CBlokuj->isChecked() ? 1 : 0);
+    m_data->setCzasPytania(questionTimes().value(RCzas->itemIndex(), StandardQuestionSeconds));
     // A file that cannot be written stops here: the dialog stays open.
     ui::check(m_data->SaveSettings());
     closeForm();

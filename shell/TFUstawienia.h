@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The settings dialog: the puzzle's pace (Tempo) and the lock on choosing
-// another picture during a puzzle (Blokada). Opened modally with Ctrl+U.
+// The settings dialog: the puzzle's pace (Tempo), the lock on choosing
+// another picture during a puzzle (Blokada) and the time a quiz question
+// gives (CzasPytania). Opened modally with Ctrl+U.
 
 #include "shell/ShellData.h"
 #include "ui/CheckBox.h"
@@ -25,11 +26,18 @@ public:
     ui::RadioGroup* RTempo;
     ui::GroupBox* BBlokuj;
     ui::CheckBox* CBlokuj;
+    ui::RadioGroup* RCzas;
     ui::ColorButton* BWprowadz;
     ui::ColorButton* BAnuluj;
 
     void BWprowadzClick();
     void BAnulujClick();
+
+    // The seconds of the choices of RCzas, in their order.
+    static const QList<int>& questionTimes();
+    // The choice shown for a stored time: its own, else "Długi" for any
+    // limit above the standard and the standard for the rest.
+    static int questionTimeItem(int seconds);
 
 protected:
     void FormShow() override;

@@ -56,13 +56,21 @@ void ImageControl::setCursorCell(int cell)
     describeCursor();
 }
 
+QString ImageControl::cursorDescription() const
+{
+    const int cell = m_cursor.cell();
+    return m_describe ? m_describe(cell)
+                      : QStringLiteral("Kolumna %1, wiersz %2").arg(m_cursor.column + 1).arg(m_cursor.row + 1);
+}
+
 void ImageControl::describeCursor()
 {
     if (!m_grid)
         return;
-    const int cell = m_cursor.cell();
-    setAccessibleDescription(m_describe ? m_describe(cell)
-                                        : QStringLiteral("Kolumna %1, wiersz %2").arg(m_cursor.column + 1).arg(m_cursor.row + 1));
+    const QString text = cursorDescription();
+    setAccessibleDescription(text);
+    if (hasFocus())
+        emit cursorDescribed(text);
 }
 
 QRect ImageControl::ringRect() const

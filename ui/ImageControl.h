@@ -57,6 +57,8 @@ public:
     void setCursorCell(int cell);
     // Says the cursor's cell again, after what lies there has changed.
     void describeCursor();
+    // What describeCursor gives for the cell under the cursor.
+    QString cursorDescription() const;
 
 signals:
     // Every press, the second press of a double click included.
@@ -70,6 +72,9 @@ signals:
     void cellActivated(int cell);
     // Text typed while the grid has the focus (letters, not keys that move).
     void typed(QKeyEvent* e);
+    // The cursor's cell was described while the control has the focus: the
+    // window has it said, since a screen reader drops description changes.
+    void cursorDescribed(const QString& text);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -87,8 +87,12 @@ void Label::setHotSpot(bool on)
 {
     setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
     setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    setAccessibleRole(this, !on ? QAccessible::StaticText : m_checkable ? QAccessible::CheckBox : QAccessible::Button);
-    if (!on && hasFocus())
+    if (m_fixedRole < 0)
+        setAccessibleRole(this, !on ? QAccessible::StaticText : m_checkable ? QAccessible::CheckBox : QAccessible::Button);
+    // A label that keeps its role (an answer while its question is closed)
+    // keeps the focus too: moving it elsewhere would make a screen reader
+    // speak whatever takes it.
+    if (!on && hasFocus() && m_fixedRole < 0)
         clearFocus();
 }
 
@@ -123,9 +127,21 @@ void Label::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
 }
 
+void Label::setAccessiblePrefix(const QString& prefix)
+{
+    m_prefix = prefix;
+    updateAccessibleName();
+}
+
+void Label::setFixedAccessibleRole(QAccessible::Role role)
+{
+    m_fixedRole = int(role);
+    setAccessibleRole(this, role);
+}
+
 void Label::updateAccessibleName()
 {
-    setAccessibleName(m_caption.isEmpty() ? toolTip() : m_caption);
+    setAccessibleName(m_prefix + (m_caption.isEmpty() ? toolTip() : m_caption));
 }
 
 void Label::fitToText()

@@ -9,6 +9,7 @@
 
 #include "ui/ClickTracker.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QWidget>
 
@@ -42,6 +43,12 @@ public:
     void setCheckable(bool on);
     void setChecked(bool on);
     bool isChecked() const { return m_checked; }
+    // Words a screen reader hears before the caption ("1: " before an answer).
+    void setAccessiblePrefix(const QString& prefix);
+    // Keeps the role a screen reader is told whether or not the label takes
+    // clicks at the moment: Orca keeps the first role it saw of an object.
+    // Such a label also keeps the focus when it stops taking clicks.
+    void setFixedAccessibleRole(QAccessible::Role role);
 
 signals:
     void clicked();
@@ -63,6 +70,8 @@ private:
     void updateAccessibleName();
 
     QString m_caption;
+    QString m_prefix;
+    int m_fixedRole = -1;
     QColor m_color = Qt::black;
     Qt::Alignment m_align = Qt::AlignLeft | Qt::AlignTop;
     bool m_wrap = false;

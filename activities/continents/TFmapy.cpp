@@ -7,6 +7,7 @@
 #include "data/PictureData.h"
 #include "data/ProgramState.h"
 #include "data/Random.h"
+#include "ui/Announcer.h"
 #include "ui/ArrowNavigation.h"
 #include "ui/ColorButton.h"
 #include "ui/ErrorReport.h"
@@ -148,6 +149,10 @@ TFmapy::TFmapy(QWidget* parent, Services services, Random& random, MapPictures p
     setTabOrder(tiles.last(), Sprawdz);
     setTabOrder(Sprawdz, Nastepny);
     setAccessibleName(QStringLiteral("Zwierzęta na kontynentach"));
+    setAccessibleDescription(QStringLiteral("Zaznacz spacją wszystkie regiony świata, w których żyje zwierzę, "
+                                            "strzałki przechodzą między regionami, Enter sprawdza. "
+                                            "Escape wraca do menu."));
+    speech = new ui::Announcer(this);
 }
 
 QList<QWidget*> TFmapy::tileOrder() const
@@ -226,6 +231,9 @@ void TFmapy::FormShow()
         Rysunek->setPicture(blank);
     }
     Rysunek->canvas().draw(0, 0, collage);
+    speech->say(accessibleName());
+    speech->say(accessibleDescription());
+    speech->say(Podpis->caption());
 }
 
 // A failure to read the captions or the picture stops the turn where it
@@ -251,6 +259,9 @@ void TFmapy::NastepnyClick()
     // Rysunek keeps its own copy: other activities reload the shared picture.
     Rysunek->setPicture(picture.value());
     m_game->FinishTurn();
+    // The name is what the pupil marks the regions for: it is said as the
+    // picture appears, after the focus has gone to the first tile.
+    speech->say(m_game->MapAnimalName);
     // From the keyboard the turn goes on on the first tile.
     QWidget* focused = QApplication::focusWidget();
     if (focused == this || isAncestorOf(focused))
@@ -259,8 +270,15 @@ void TFmapy::NastepnyClick()
 
 void TFmapy::SprawdzClick()
 {
+    const bool open = m_game->screen().sprawdzEnabled;
     m_game->SprawdzClick();
     showScreen();
+    if (open) {
+        const MapScreen& s = m_game->screen();
+        speech->say(s.Podpis);
+        if (s.descriptionVisible && !s.MText.isEmpty())
+            speech->say(s.MText);
+    }
 }
 
 void TFmapy::RegionClick(int region)

@@ -20,6 +20,7 @@
 #include <memory>
 
 namespace lumora::ui {
+class Announcer;
 class ColorButton;
 class ImageControl;
 class Label;
@@ -70,6 +71,8 @@ public:
     ui::Memo* MText = nullptr;
     ui::Panel* Panel1 = nullptr;
     ui::ImageControl* Rysunek = nullptr;
+    // What the window says to a screen reader.
+    ui::Announcer* speech = nullptr;
 
     // The region tiles in their Tab order: down the left column, along the
     // bottom, up the right column.

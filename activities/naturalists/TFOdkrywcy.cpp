@@ -6,6 +6,7 @@
 #include "data/PictureData.h"
 #include "data/ProgramState.h"
 #include "data/TextLines.h"
+#include "ui/Announcer.h"
 #include "ui/ComboList.h"
 #include "ui/ErrorReport.h"
 #include "ui/ImageControl.h"
@@ -75,6 +76,7 @@ TFOdkrywcy::TFOdkrywcy(QWidget* parent, Services services, NaturalistReader::Loa
 {
     setObjectName(QStringLiteral("FOdkrywcy"));
     setAccessibleName(QStringLiteral("Wielcy przyrodnicy"));
+    setAccessibleDescription(QStringLiteral("Lista wybiera tekst, Tab przechodzi do tekstu. Escape wraca do menu."));
     setFont(ui::programFont());
     resize(489, 366);
     createControls();
@@ -132,6 +134,7 @@ void TFOdkrywcy::createControls()
     ReMenu->addItem(QStringLiteral("Kopiuj zdjęcie"));
     ReMenu->actions().constFirst()->setObjectName(QStringLiteral("KopiujObraz"));
     ImOdkr->setPopupMenu(ReMenu);
+    speech = new ui::Announcer(this);
 }
 
 // Every show starts at the introduction. Without the archive the reader
@@ -146,14 +149,42 @@ void TFOdkrywcy::FormShow()
         return;
     }
     RE->setFocus();
+    speech->say(accessibleName());
+    speech->say(accessibleDescription());
+    sayEntry();
+}
+
+void TFOdkrywcy::sayEntry()
+{
+    const NaturalistScreen& s = m_reader->screen();
+    speech->say(s.Tytul);
+    // The first paragraph, or as much of it as is said in a breath.
+    constexpr qsizetype Beginning = 400;
+    QString text;
+    for (const QString& line : s.RE) {
+        if (line.trimmed().isEmpty()) {
+            if (!text.isEmpty())
+                break;
+            continue;
+        }
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + line.trimmed();
+        if (text.size() >= Beginning)
+            break;
+    }
+    if (text.size() > Beginning) {
+        const qsizetype cut = text.lastIndexOf(QLatin1Char(' '), Beginning);
+        text = text.left(cut > 0 ? cut : Beginning) + QStringLiteral("…");
+    }
+    speech->say(text);
 }
 
 void TFOdkrywcy::ListaKomboClick(int index)
 {
     const Status s = m_reader->ListaKomboClick(index);
     showScreen();
-    ui::check(s);
     RE->setFocus();
+    sayEntry();
+    ui::check(s);
 }
 
 // The portrait goes to the clipboard at its decoded size, not as stretched

@@ -15,6 +15,7 @@
 #include <memory>
 
 namespace lumora::ui {
+class Announcer;
 class ComboList;
 class ImageControl;
 class Label;
@@ -49,6 +50,8 @@ public:
     ui::Panel* Panel1 = nullptr;
     ui::ImageControl* ImOdkr = nullptr;
     ui::PopupMenu* ReMenu = nullptr;
+    // What the window says to a screen reader.
+    ui::Announcer* speech = nullptr;
 
 protected:
     void FormShow() override;
@@ -58,6 +61,9 @@ private:
     void ListaKomboClick(int index);
     void KopiujObrazClick();
     void showScreen();
+    // The entry's title and the beginning of its text, for the pupil who
+    // listens; the rest is read in the text itself.
+    void sayEntry();
 
     std::unique_ptr<NaturalistReader> m_reader;
 };

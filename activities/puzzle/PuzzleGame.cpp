@@ -100,7 +100,7 @@ Status PuzzleGame::NastepnyClick(int Tempo, int Blokada)
     m_screen.setNr1Edit(pictureNumberText(m_PuzzleNumber));
     if (Status loaded = LoadPuzzle(m_PuzzleNumber); !loaded)
         return loaded;
-    m_PuzzleTimeLeft = gameSeconds(Tempo);
+    m_PuzzleTimeLeft = m_PuzzleSeconds = gameSeconds(Tempo);
     m_screen.setNazwa(m_PuzzleName);
     m_PuzzleOver = false;
     m_screen.setPictureButtonsEnabled(Blokada != 1);
@@ -109,7 +109,15 @@ Status PuzzleGame::NastepnyClick(int Tempo, int Blokada)
         m_screen.setZeg1Enabled(true);
     m_screen.setClockButton(ClockGlyph::Z3, false);
     m_screen.setBoardVisible(true);
+    sayStart();
     return success();
+}
+
+void PuzzleGame::sayStart()
+{
+    m_screen.say(m_PuzzleName);
+    m_screen.say(m_PuzzleClockOn ? QStringLiteral("Czas na ułożenie: %1 sekund").arg(m_PuzzleTimeLeft)
+                                 : QStringLiteral("Bez zegara"));
 }
 
 Status PuzzleGame::NrBut1Click(const QString& nr1EditText, int Tempo, int Blokada)
@@ -120,7 +128,7 @@ Status PuzzleGame::NrBut1Click(const QString& nr1EditText, int Tempo, int Blokad
     m_PuzzleNumber = choice.number;
     if (choice.showInBox)
         m_screen.setNr1Edit(pictureNumberText(m_PuzzleNumber));
-    m_PuzzleTimeLeft = gameSeconds(Tempo);
+    m_PuzzleTimeLeft = m_PuzzleSeconds = gameSeconds(Tempo);
     m_PuzzleOver = false;
     if (m_PuzzleClockOn)
         m_screen.setZeg1Enabled(true);
@@ -131,6 +139,7 @@ Status PuzzleGame::NrBut1Click(const QString& nr1EditText, int Tempo, int Blokad
     m_screen.setPreview(m_SetPicture);
     m_screen.setPictureButtonsEnabled(Blokada != 1);
     m_screen.setBoardVisible(true);
+    sayStart();
     return success();
 }
 
@@ -145,12 +154,17 @@ void PuzzleGame::Zeg1Timer()
 {
     --m_PuzzleTimeLeft;
     m_screen.setZegLabel(QString::number(m_PuzzleTimeLeft));
+    // The time left is said at half time and ten seconds before the end,
+    // never every second.
+    if (m_PuzzleTimeLeft > 0 && (m_PuzzleTimeLeft * 2 == m_PuzzleSeconds || m_PuzzleTimeLeft == 10))
+        m_screen.say(QStringLiteral("Zostało %1 sekund").arg(m_PuzzleTimeLeft));
     if (m_PuzzleTimeLeft > 0)
         return;
     // Time is up: the pupil sees the solved picture.
     m_services.sound->play(Sound::Plim, SoundMode::Async);
     m_screen.setZeg1Enabled(false);
     m_screen.setNazwa(QStringLiteral("NIESTETY"));
+    m_screen.say(QStringLiteral("NIESTETY. Czas minął"));
     drawWholePicture(boardImage(), m_SetPicture);
     m_screen.boardChanged(QRect(BoardMargin, BoardMargin, Columns * PieceSize, Rows * PieceSize));
     m_screen.setClockButton(ClockGlyph::Z1, true);
@@ -224,9 +238,11 @@ void PuzzleGame::PickPiece(int x, int y)
         m_FirstPick = false;
         m_PickedPosition = position;
         MarkPiece(columnOf(position), rowOf(position));
+        m_screen.say(QStringLiteral("Wybrany"));
         return;
     }
     m_FirstPick = true;
+    m_screen.say(position == m_PickedPosition ? QStringLiteral("Odłożony") : QStringLiteral("Zamienione"));
     std::swap(m_PuzzleBoard[m_PickedPosition], m_PuzzleBoard[position]);
     DrawPositions(m_PickedPosition, position);
 }
@@ -245,6 +261,7 @@ void PuzzleGame::CheckPuzzle()
     if (!isSolved())
         return;
     m_screen.setNazwa(QStringLiteral("FANTASTYCZNIE!"));
+    m_screen.say(QStringLiteral("FANTASTYCZNIE! Obrazek ułożony"));
     m_screen.setPictureButtonsEnabled(true);
     m_screen.setZeg1Enabled(false);
     m_services.sound->play(Sound::Plum, SoundMode::Async);

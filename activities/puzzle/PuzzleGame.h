@@ -44,6 +44,8 @@ public:
     virtual void setBoardVisible(bool visible) = 0;
     // This rectangle of the board image changed.
     virtual void boardChanged(const QRect& rect) = 0;
+    // A sentence for the pupil who listens (a screen reader says it).
+    virtual void say(const QString& sentence) { (void)sentence; }
 };
 
 class PuzzleGame {
@@ -89,6 +91,8 @@ private:
     // True when there is a set to play with; otherwise the pupil is told so.
     bool haveSet();
     void startClockAndLock(int Blokada);
+    // The picture's name and the time allowed, as a game starts.
+    void sayStart();
     void drawPosition(int position);
     QImage& boardImage();
 
@@ -107,6 +111,7 @@ private:
     bool m_FirstPick = true;
     int m_PickedPosition = 1;
     int m_PuzzleTimeLeft = 0;
+    int m_PuzzleSeconds = 0; // the time the game started with
     bool m_PuzzleClockOn = true;
     // No game runs until a picture button starts one.
     bool m_PuzzleOver = true;

@@ -5,6 +5,7 @@
 #include "activities/puzzle/PuzzleDrawing.h"
 #include "data/Grafika.h"
 #include "data/ProgramState.h"
+#include "ui/Announcer.h"
 #include "ui/ColorButton.h"
 #include "ui/Edit.h"
 #include "ui/ErrorReport.h"
@@ -141,12 +142,21 @@ void TFormPuz::createControls()
         [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { ImPuzzleMouseDown(b, m, x, y); });
     ui::connectGuarded(ImPuzzle, &ui::ImageControl::cellActivated, this, [this](int cell) { ImPuzzleKeyPick(cell); });
     setAccessibleName(u"Puzzle"_s);
+    setAccessibleDescription(u"Strzałki przesuwają kursor po planszy, spacja wybiera element i zamienia go "
+                             u"z wybranym wcześniej. Escape wraca do menu."_s);
     ZegLabel->setAccessibleDescription(u"Pozostałe sekundy"_s);
+    speech = new ui::Announcer(this);
+    connect(ImPuzzle, &ui::ImageControl::cursorDescribed, speech, [this](const QString& text) { speech->say(text, u"kursor"_s); });
 }
 
 void TFormPuz::FormShow()
 {
     ui::guarded([this] { m_game.FormShow(m_settings().Tempo); });
+    speech->say(accessibleName());
+    speech->say(accessibleDescription());
+    // The number box has the focus at first; what is selected in it is all
+    // a screen reader says of it then.
+    speech->say(u"%1: %2"_s.arg(Nr1Edit->accessibleName(), Nr1Edit->text()));
 }
 
 void TFormPuz::FormClose()
@@ -174,6 +184,7 @@ void TFormPuz::focusBoardAfterStart()
     if (Panel2->isVisible() && (focused == this || isAncestorOf(focused))) {
         ImPuzzle->setCursorCell(0);
         ImPuzzle->setFocus(Qt::OtherFocusReason);
+        speech->say(ImPuzzle->cursorDescription());
     }
 }
 
@@ -191,10 +202,13 @@ QString TFormPuz::describeCell(int cell) const
     QString text = u"Kolumna %1, wiersz %2"_s.arg(puzzle::columnOf(position) + 1).arg(puzzle::rowOf(position) + 1);
     if (m_game.PuzzleOver() || m_game.PuzzleNumber() == 0)
         return text;
+    const int piece = m_game.PuzzleBoard(position);
+    if (piece == position)
+        text += u", element na swoim miejscu"_s;
+    else
+        text += u", element z kolumny %1, wiersza %2"_s.arg(puzzle::columnOf(piece) + 1).arg(puzzle::rowOf(piece) + 1);
     if (!m_game.FirstPick() && m_game.PickedPosition() == position)
         text += u", wybrany"_s;
-    if (m_game.PuzzleBoard(position) == position)
-        text += u", na swoim miejscu"_s;
     return text;
 }
 
@@ -257,6 +271,11 @@ void TFormPuz::setBoardVisible(bool visible)
     Image1->setVisible(visible);
     Panel1->setVisible(visible);
     Panel2->setVisible(visible);
+}
+
+void TFormPuz::say(const QString& sentence)
+{
+    speech->say(sentence);
 }
 
 void TFormPuz::boardChanged(const QRect& rect)

@@ -17,6 +17,7 @@
 namespace lumora {
 
 namespace ui {
+class Announcer;
 class ColorButton;
 class Edit;
 class ImageControl;
@@ -49,6 +50,8 @@ public:
     ui::ColorButton* Nastepny;
     // The clock; the activity menu stops it before switching.
     ui::Timer* Zeg1;
+    // What the window says to a screen reader.
+    ui::Announcer* speech = nullptr;
 
 protected:
     void FormShow() override;
@@ -77,6 +80,7 @@ private:
     void setPreview(const QImage& picture) override;
     void setBoardVisible(bool visible) override;
     void boardChanged(const QRect& rect) override;
+    void say(const QString& sentence) override;
 
     ProgramPictures m_programPictures;
     std::function<Settings()> m_settings;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/quiz/QuizSeries.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace lumora {
@@ -8,7 +9,6 @@ namespace lumora {
 namespace {
 
 constexpr int QuestionsPerSeries = 10;
-constexpr int SecondsPerQuestion = 9;
 constexpr int SeriesEndPauseMs = 3000;
 
 const QuizBankParams BankA { 1, 262, 0, 500, 217 };
@@ -18,6 +18,7 @@ const QuizBankParams BankB { 2, 83, 400, 200, 1 };
 
 const QString QuizSeries::StartPrompt = QStringLiteral("By rozpocząć kliknij na strzałkę");
 const QString QuizSeries::NoQuestions = QStringLiteral("Nie można odczytać żadnego pytania z tego zestawu.");
+const QString QuizSeries::NoLimitClock = QStringLiteral("∞");
 
 const QuizBankParams& quizBankParams(QuizBank bank)
 {
@@ -51,6 +52,10 @@ void QuizSeries::StartQuiz(QuizBank bank)
     m_screen.LOcena.clear();
     m_screen.LNrPytania.clear();
     m_screen.TimeLab.clear();
+    m_screen.verdict.clear();
+    m_screen.seriesEnded = false;
+    for (QColor& c : m_screen.answerColours)
+        c = Qt::black;
 
     QuizPos = p.startPositions > 1 ? 1 + m_random.random(p.startPositions) : 1;
     QuestionNo = 0;
@@ -104,8 +109,10 @@ void QuizSeries::NextQuestion(QuizBank bank)
     }
     ArrangeAnswers();
     m_screen.arrowVisible = false;
-    m_screen.TimeLab = QString::number(SecondsPerQuestion);
-    SecondsLeft = SecondsPerQuestion;
+    m_screen.TimeLab = m_secondsPerQuestion > 0 ? QString::number(m_secondsPerQuestion) : NoLimitClock;
+    SecondsLeft = m_secondsPerQuestion;
+    m_screen.verdict.clear();
+    m_screen.seriesEnded = false;
     m_screen.clockRunning = true;
     AnswerOpen = true;
     ++QuestionNo;
@@ -205,9 +212,14 @@ void QuizSeries::AnswerClick(int slot)
     showNow();
 }
 
+void QuizSeries::setSecondsPerQuestion(int seconds)
+{
+    m_secondsPerQuestion = std::max(seconds, 0);
+}
+
 void QuizSeries::Tick()
 {
-    if (!m_screen.clockRunning)
+    if (!m_screen.clockRunning || SecondsLeft <= 0)
         return;
     --SecondsLeft;
     m_screen.TimeLab = QString::number(SecondsLeft);
@@ -229,6 +241,13 @@ void QuizSeries::Tick()
 void QuizSeries::EvaluateAnswer()
 {
     AnswerOpen = false;
+    const QString right = m_screen.answers[RightSlot - 1];
+    if (ChosenSlot == RightSlot)
+        m_screen.verdict = QStringLiteral("Dobrze!");
+    else if (ChosenSlot == 4)
+        m_screen.verdict = QStringLiteral("Koniec czasu. Dobra odpowiedź: %1").arg(right);
+    else
+        m_screen.verdict = QStringLiteral("Źle. Dobra odpowiedź: %1").arg(right);
     if (ChosenSlot == RightSlot) {
         ++RightCount;
         m_screen.answerColours[RightSlot - 1] = Qt::blue;
@@ -249,6 +268,7 @@ void QuizSeries::EvaluateAnswer()
         m_services.sound->play(Sound::Plum, SoundMode::Async);
         m_screen.arrowVisible = false;
         GradeQuiz();
+        m_screen.seriesEnded = true;
         showNow();
         m_services.waits->processPendingMessages();
         m_services.waits->pause(SeriesEndPauseMs);

@@ -36,11 +36,16 @@ struct QuizScreen {
     std::array<QString, 3> answers;
     std::array<QColor, 3> answerColours { QColor(Qt::black), QColor(Qt::black), QColor(Qt::black) };
     bool arrowVisible = false;
-    bool clockRunning = false; // the window's one-second timer ZegF3
+    bool clockRunning = false; // a question waits for its answer; ZegF3 counts when it has a limit
+    // What the closed question came to, for the pupil who listens: empty
+    // while a question is open and before the first answer of a series.
+    QString verdict;
+    bool seriesEnded = false; // the grade and the comment are shown
 };
 
 // A series of ten questions with three answers each and nine seconds per
-// question, graded on the school scale. Both banks share one series state.
+// question (or the time the teacher chose: longer, or no limit), graded on
+// the school scale. Both banks share one series state.
 //
 //   QuizSeries quiz(services, rng, LoadQuestionRecord);
 //   quiz.StartQuiz(QuizBank::A); quiz.NextQuestion(QuizBank::A); quiz.AnswerClick(2);
@@ -61,6 +66,12 @@ public:
     void NextQuestion(QuizBank bank);
     void AnswerClick(int slot); // 1..3
     void Tick(); // one second of ZegF3
+
+    // Seconds the next question gives; 0 for no limit, when the clock shows
+    // NoLimitClock and never runs out.
+    void setSecondsPerQuestion(int seconds);
+    int secondsPerQuestion() const { return m_secondsPerQuestion; }
+    static constexpr int StandardSeconds = 9;
 
     // The grade line and the comment for a number of right answers.
     static QString gradeLine(int rightCount);
@@ -83,6 +94,7 @@ public:
 
     static const QString StartPrompt;
     static const QString NoQuestions;
+    static const QString NoLimitClock;
 
 private:
     std::vector<int>& order(QuizBank bank);
@@ -102,6 +114,7 @@ private:
     RecordSource m_records;
     ChangeHandler m_changed;
     QuizScreen m_screen;
+    int m_secondsPerQuestion = StandardSeconds;
 };
 
 } // namespace lumora

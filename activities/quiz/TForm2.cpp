@@ -4,6 +4,8 @@
 #include "data/Grafika.h"
 #include "data/ProgramState.h"
 #include "resources/questions/QuestionBank.h"
+#include "data/Settings.h"
+#include "ui/Announcer.h"
 #include "ui/ErrorReport.h"
 #include "ui/ImageControl.h"
 #include "ui/Label.h"
@@ -46,6 +48,7 @@ TForm2::TForm2(QWidget* parent)
     : TForm2(parent, program().services, program().random, LoadQuestionRecord,
           [] { return program().CurrentActivity; })
 {
+    setQuestionTime([] { return program().settings ? program().settings->CzasPytania : QuizSeries::StandardSeconds; });
 }
 
 TForm2::TForm2(QWidget* parent, Services services, Random& random, QuizSeries::RecordSource records,
@@ -95,12 +98,23 @@ void TForm2::createControls()
     m_answers = { LOdp1, LOdp2, LOdp3 };
     // The answers are chosen with the mouse, with the keys 1, 2 and 3, or
     // with Tab and Return; the keyboard reaches them while they can be chosen.
-    for (ui::Label* answer : m_answers)
-        answer->setHotSpot(true);
+    // A screen reader hears them as buttons with their numbers at all times.
+    for (int i = 0; i < 3; ++i) {
+        m_answers[i]->setFixedAccessibleRole(QAccessible::Button);
+        m_answers[i]->setAccessiblePrefix(QStringLiteral("%1: ").arg(i + 1));
+        m_answers[i]->setHotSpot(true);
+    }
+    // The question is reached with Tab too, before the answers.
+    setTabOrder(LPytanie, LOdp1);
+    setTabOrder(LOdp1, LOdp2);
+    setTabOrder(LOdp2, LOdp3);
+    m_speech = new ui::Announcer(this);
     ImNastepny->setAccessibleName(QStringLiteral("Następne pytanie"));
     ImNastepny->setCursor(Qt::PointingHandCursor);
     ImNastepny->setActivatable(true);
     setAccessibleName(QStringLiteral("Quiz"));
+    setAccessibleDescription(QStringLiteral("Klawisze 1, 2 i 3 wybierają odpowiedź, P powtarza pytanie, "
+                                            "W podaje wynik. Escape wraca do menu."));
     TimeLab->setAccessibleDescription(QStringLiteral("Pozostałe sekundy"));
     LOcena->setAccessibleDescription(QStringLiteral("Wynik"));
 
@@ -117,7 +131,20 @@ void TForm2::FormShow()
 void TForm2::StartQuiz(QuizBank bank)
 {
     m_bankCode = quizBankParams(bank).activity;
+    setAccessibleName(bank == QuizBank::A ? QStringLiteral("Sprawdź, ile wiesz")
+                                          : QStringLiteral("Rekordy w świecie przyrody"));
+    applyQuestionTime();
+    m_spokenQuestion = 0;
+    m_verdictSpoken = m_gradeSpoken = false;
     m_series->StartQuiz(bank);
+    m_speech->say(accessibleName());
+    m_speech->say(QuizSeries::StartPrompt);
+    m_speech->say(accessibleDescription());
+}
+
+void TForm2::applyQuestionTime()
+{
+    m_series->setSecondsPerQuestion(m_questionTime ? m_questionTime() : QuizSeries::StandardSeconds);
 }
 
 void TForm2::StartQuiz(int code)
@@ -130,6 +157,7 @@ void TForm2::StartQuiz(int code)
 
 void TForm2::ImNastepnyClick()
 {
+    applyQuestionTime();
     m_series->ArrowClick(m_currentActivity ? m_currentActivity() : 0);
 }
 
@@ -155,6 +183,12 @@ void TForm2::keyPressEvent(QKeyEvent* e)
         && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         e->accept();
         ui::guarded([this, slot] { m_series->AnswerClick(slot); });
+        return;
+    }
+    if ((e->key() == Qt::Key_P || e->key() == Qt::Key_W) && !e->isAutoRepeat()
+        && (e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier) {
+        e->accept();
+        m_speech->say(e->key() == Qt::Key_P ? questionSpeech() : scoreSpeech());
         return;
     }
     ui::Form::keyPressEvent(e);
@@ -185,33 +219,86 @@ void TForm2::showScreen()
     const bool focusHere = focused == this || isAncestorOf(focused);
     for (ui::Label* answer : m_answers)
         answer->setHotSpot(s.clockRunning);
+    LPytanie->setAccessiblePrefix(s.clockRunning ? s.LNrPytania + QStringLiteral(". ") : QString());
+    LPytanie->setFocusPolicy(s.clockRunning ? Qt::TabFocus : Qt::NoFocus);
     PNastepny->setVisible(s.arrowVisible);
+    // A new question takes the focus to itself, where Return chooses nothing
+    // by mistake; Tab goes on to the answers. While a question closes the
+    // focus stays where it is (a screen reader would read out whatever took
+    // it) until the arrow appears.
+    const bool newQuestion = s.clockRunning && m_series->QuestionNo != m_spokenQuestion;
+    const bool arrowTakesFocus = focusHere && s.arrowVisible && focused != ImNastepny;
     if (focusHere) {
         if (s.arrowVisible)
             ImNastepny->setFocus(Qt::OtherFocusReason);
-        else if (s.clockRunning && !std::count(m_answers.begin(), m_answers.end(), focused))
-            LOdp1->setFocus(Qt::OtherFocusReason);
-        else if (!s.clockRunning)
+        else if (newQuestion || (s.clockRunning && focused != LPytanie
+                                    && !std::count(m_answers.begin(), m_answers.end(), focused)))
+            LPytanie->setFocus(Qt::OtherFocusReason);
+        else if (!s.clockRunning && focused != LPytanie
+            && !std::count(m_answers.begin(), m_answers.end(), focused))
             setFocus(Qt::OtherFocusReason);
     }
-    ImNastepny->setAccessibleDescription(verdictText(s));
-    ZegF3.setEnabled(s.clockRunning);
+    // The arrow, where the focus comes back, says how it went: the verdict,
+    // or at the end of a series the grade and the comment.
+    ImNastepny->setAccessibleDescription(s.seriesEnded ? ui::Announcer::joined({ s.LOcena, s.LPytanie }) : s.verdict);
+    ZegF3.setEnabled(s.clockRunning && m_series->secondsPerQuestion() > 0);
+    speakChanges(s, arrowTakesFocus);
 }
 
-// What the colours of the answers say once a question is closed, for the
-// pupil who hears the arrow when the focus comes back to it: red marks the
-// right answer that was missed, blue alone the right choice.
-QString TForm2::verdictText(const QuizScreen& s)
+// Says each new thing once: the question with its numbered answers as it
+// appears, and the verdict when a question closes. A screen reader says the
+// arrow's description when the focus comes to it, so what the arrow says is
+// not said again: the verdict waiting to be said is dropped when the focus
+// goes to the arrow, and the grade (which comes once the window takes input
+// again, after the verdict) is said only when the focus is elsewhere.
+void TForm2::speakChanges(const QuizScreen& s, bool arrowTakesFocus)
 {
-    if (s.clockRunning || !s.arrowVisible)
-        return {};
+    const QString verdictTopic = QStringLiteral("werdykt");
+    if (s.clockRunning && m_series->QuestionNo != m_spokenQuestion) {
+        m_spokenQuestion = m_series->QuestionNo;
+        m_verdictSpoken = m_gradeSpoken = false;
+        m_speech->say(questionSpeech());
+        if (m_series->secondsPerQuestion() == 0 && m_series->QuestionNo == 1)
+            m_speech->say(QStringLiteral("Bez limitu czasu"));
+        return;
+    }
+    if (s.verdict.isEmpty()) {
+        m_verdictSpoken = m_gradeSpoken = false;
+        return;
+    }
+    if (!m_verdictSpoken) {
+        m_verdictSpoken = true;
+        m_speech->say(s.verdict, verdictTopic);
+    }
+    if (arrowTakesFocus && !s.seriesEnded)
+        m_speech->withdraw(verdictTopic);
+    if (s.seriesEnded && s.arrowVisible && !m_gradeSpoken) {
+        m_gradeSpoken = true;
+        if (!arrowTakesFocus) {
+            m_speech->say(s.LOcena);
+            m_speech->say(s.LPytanie);
+        }
+    }
+}
+
+QString TForm2::questionSpeech() const
+{
+    const QuizScreen& s = m_series->screen();
+    if (!s.clockRunning)
+        return s.LPytanie;
+    QStringList parts { s.LNrPytania, s.LPytanie };
     for (int i = 0; i < 3; ++i)
-        if (s.answerColours[i] == QColor(Qt::red))
-            return QStringLiteral("Źle. Dobra odpowiedź: %1").arg(s.answers[i]);
-    for (int i = 0; i < 3; ++i)
-        if (s.answerColours[i] == QColor(Qt::blue))
-            return QStringLiteral("Dobrze!");
-    return {};
+        parts.append(QStringLiteral("%1: %2").arg(i + 1).arg(s.answers[i]));
+    return ui::Announcer::joined(parts);
+}
+
+QString TForm2::scoreSpeech() const
+{
+    const QuizScreen& s = m_series->screen();
+    QStringList parts { s.LNrPytania, s.LOcena };
+    if (s.clockRunning && m_series->secondsPerQuestion() > 0)
+        parts.append(QStringLiteral("Pozostało sekund: %1").arg(m_series->SecondsLeft));
+    return ui::Announcer::joined(parts);
 }
 
 } // namespace lumora

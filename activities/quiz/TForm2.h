@@ -19,6 +19,7 @@
 #include <memory>
 
 namespace lumora::ui {
+class Announcer;
 class ImageControl;
 class Label;
 class Panel;
@@ -46,6 +47,11 @@ public:
     int bank() const { return m_bankCode; }
 
     const QuizSeries& series() const { return *m_series; }
+    // Seconds per question, read before every question (0: no limit); the
+    // program's setting unless a test gives its own.
+    void setQuestionTime(std::function<int()> seconds) { m_questionTime = std::move(seconds); }
+    // What the window says to a screen reader.
+    ui::Announcer* speech() const { return m_speech; }
 
     ui::Panel* PPytanie = nullptr;
     ui::ImageControl* ImPytanie = nullptr;
@@ -64,7 +70,8 @@ public:
 
 protected:
     void FormShow() override;
-    // Keys 1, 2 and 3 choose an answer, as a click on its label does.
+    // Keys 1, 2 and 3 choose an answer, as a click on its label does; P
+    // says the question again and W the score, for the pupil who listens.
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -75,12 +82,21 @@ private:
     void LOdp3Click();
     void ZegF3Timer();
     void showScreen();
-    static QString verdictText(const QuizScreen& s);
+    void speakChanges(const QuizScreen& s, bool arrowTakesFocus);
+    QString questionSpeech() const;
+    QString scoreSpeech() const;
+    void applyQuestionTime();
 
     std::unique_ptr<QuizSeries> m_series;
     int m_bankCode = 0;
     std::function<int()> m_currentActivity;
     std::array<ui::Label*, 3> m_answers {};
+    std::function<int()> m_questionTime;
+    ui::Announcer* m_speech = nullptr;
+    // What was last spoken of the screen, so that each thing is said once.
+    int m_spokenQuestion = 0;
+    bool m_verdictSpoken = false;
+    bool m_gradeSpoken = false;
 };
 
 } // namespace lumora

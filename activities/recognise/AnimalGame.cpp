@@ -148,6 +148,7 @@ void AnimalGame::PickStartTiles()
 void AnimalGame::CoverPicture()
 {
     coverPicture(coverImage());
+    m_uncovered.fill(false);
     m_screen.coverChanged(m_cover.rect());
 }
 
@@ -160,12 +161,15 @@ void AnimalGame::ShowStartTiles()
 void AnimalGame::UncoverTile(int tile)
 {
     showTile(coverImage(), m_SetPicture, tile);
+    if (tile >= 0 && tile < int(m_uncovered.size()))
+        m_uncovered[tile] = true;
     m_screen.coverChanged(tileOnCover(tile));
 }
 
 void AnimalGame::revealPicture()
 {
     showWholePicture(coverImage(), m_SetPicture);
+    m_uncovered.fill(true);
     m_screen.coverChanged(pictureOnCover());
 }
 

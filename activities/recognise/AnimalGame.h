@@ -78,6 +78,8 @@ public:
     bool AnimalOver() const { return m_AnimalOver; }
     // Slot i, 1..6.
     int StartTiles(int i) const { return m_StartTiles.at(i); }
+    // Whether tile 0..63 of the cover shows the picture.
+    bool isUncovered(int tile) const { return tile >= 0 && tile < int(m_uncovered.size()) && m_uncovered[tile]; }
     int progress() const { return m_progress; }
     // The covered picture the window shows; made when first needed.
     const QImage& cover() const;
@@ -106,6 +108,7 @@ private:
     bool m_AnimalOver = true;
     // Indexed 1..6; entry 0 is unused. Kept from one game to the next.
     std::array<int, 7> m_StartTiles {};
+    std::array<bool, 64> m_uncovered {};
     int m_progress = 100;
 };
 

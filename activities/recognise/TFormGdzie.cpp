@@ -4,6 +4,7 @@
 #include "activities/puzzle/PictureChoice.h"
 #include "data/Grafika.h"
 #include "data/ProgramState.h"
+#include "ui/Announcer.h"
 #include "ui/ColorButton.h"
 #include "ui/Edit.h"
 #include "ui/ErrorReport.h"
@@ -133,6 +134,15 @@ void TFormGdzie::createControls()
     ui::connectGuarded(Rys1, &ui::ImageControl::cellActivated, this, [this](int tile) { Rys1KeyUncover(tile); });
     connect(Rys1, &ui::ImageControl::typed, this, [this](QKeyEvent* e) { Rys1Typed(e); });
     setAccessibleName(u"Rozpoznaj to zwierzę"_s);
+    setAccessibleDescription(u"Strzałki przesuwają kursor po zakrytym obrazku, spacja odkrywa pole za punkty. "
+                             u"Wpisz nazwę zwierzęcia i naciśnij Enter. Escape wraca do menu."_s);
+    speech = new ui::Announcer(this);
+    Rys1->setCellDescription([this](int tile) {
+        return u"Kolumna %1, wiersz %2, %3"_s.arg(tile % gdzie::TileColumns + 1)
+            .arg(tile / gdzie::TileColumns + 1)
+            .arg(m_game.isUncovered(tile) ? u"odkryte"_s : u"zakryte"_s);
+    });
+    connect(Rys1, &ui::ImageControl::cursorDescribed, speech, [this](const QString& text) { speech->say(text, u"kursor"_s); });
 }
 
 void TFormGdzie::Rys1KeyUncover(int tile)
@@ -140,6 +150,7 @@ void TFormGdzie::Rys1KeyUncover(int tile)
     const QPoint middle = gdzie::tileOnCover(tile).center();
     m_game.Rys1Click(middle.x(), middle.y());
     Rys1->setFocus(Qt::OtherFocusReason);
+    Rys1->describeCursor();
 }
 
 void TFormGdzie::Rys1Typed(QKeyEvent* e)
@@ -158,16 +169,24 @@ void TFormGdzie::Rys1Typed(QKeyEvent* e)
 void TFormGdzie::FormShow()
 {
     ui::guarded([this] { ui::check(m_game.FormShow()); });
+    speech->say(accessibleName());
+    speech->say(accessibleDescription());
+    speech->say(u"Obrazek numer %1"_s.arg(NrEdit->text()));
+    // The name box has the focus at first, with its prompt selected, which
+    // is all a screen reader says of it then.
+    speech->say(NazwaEdit->accessibleName());
 }
 
 void TFormGdzie::NastepnyClick()
 {
     ui::check(m_game.NastepnyClick());
+    speech->say(u"Obrazek numer %1"_s.arg(NrEdit->text()));
 }
 
 void TFormGdzie::NrButClick()
 {
     ui::check(m_game.NrButClick(NrEdit->text()));
+    speech->say(u"Obrazek numer %1"_s.arg(NrEdit->text()));
 }
 
 void TFormGdzie::SprawdzClick()
@@ -203,12 +222,19 @@ bool TFormGdzie::eventFilter(QObject* watched, QEvent* event)
 void TFormGdzie::setNazwa(const QString& text)
 {
     Nazwa->setCaption(text);
+    // Every verdict and grade is shown here; the pupil who listens hears it.
+    if (!text.isEmpty())
+        speech->say(text);
 }
 
 void TFormGdzie::setNazwaEdit(const QString& text)
 {
     NazwaEdit->setText(text);
     focusNazwaEdit();
+    // Besides the prompt, the box only ever gets the right name, when the
+    // game is lost.
+    if (text != AnimalGame::AnswerPrompt)
+        speech->say(u"To jest: %1"_s.arg(text));
 }
 
 void TFormGdzie::focusNazwaEdit()

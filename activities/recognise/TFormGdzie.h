@@ -12,6 +12,7 @@
 namespace lumora {
 
 namespace ui {
+class Announcer;
 class ColorButton;
 class Edit;
 class Gauge;
@@ -42,6 +43,8 @@ public:
     ui::Edit* NrEdit;
     ui::ColorButton* NrBut;
     ui::ColorButton* Nastepny;
+    // What the window says to a screen reader.
+    ui::Announcer* speech = nullptr;
 
 protected:
     void FormShow() override;

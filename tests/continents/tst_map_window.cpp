@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/continents/ClrBevel.h"
 #include "activities/continents/TFmapy.h"
+#include "ui/Announcer.h"
 #include "data/Grafika.h"
 #include "data/Random.h"
 #include "data/SetMessages.h"
@@ -150,6 +151,36 @@ private slots:
         QVERIFY(!w.form.Sprawdz->isEnabled());
         QCOMPARE(w.fakes.sound.played.size(), 1);
         QCOMPARE(w.fakes.sound.played[0].sound, Sound::Plim);
+    }
+
+    // The pupil who listens hears the animal's name as its picture appears
+    // and the verdict after "Sprawdź"; a second "Sprawdź" says nothing.
+    void nameAndVerdictAreSaid_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("right") << "L3" << "DOSKONALE.";
+        QTest::newRow("wrong") << "L4" << "NIESTETY, BŁĘDNIE. Lew - wielki kot.";
+    }
+    void nameAndVerdictAreSaid()
+    {
+        QFETCH(QString, mark);
+        QFETCH(QString, verdict);
+        MapWindow w;
+        w.texts = { QStringLiteral("10000000000 Lew - wielki kot.") }; // Asia
+        QStringList heard;
+        QObject::connect(w.form.speech, &ui::Announcer::said, [&](const QString& t) { heard << t; });
+        QTRY_COMPARE(heard.size(), 1); // the window's title as it opens
+        heard.clear();
+        w.click(w.form.Nastepny);
+        QTRY_COMPARE(heard, QStringList { QStringLiteral("Lew.") });
+        heard.clear();
+        w.click(w.form.findChild<ui::Label*>(mark));
+        w.click(w.form.Sprawdz);
+        QTRY_COMPARE(heard, QStringList { verdict });
+        w.click(w.form.Sprawdz);
+        QTest::qWait(2 * ui::Announcer::SpeakDelayMs);
+        QCOMPARE(heard.size(), 1);
     }
 
     // Pupils double-click often: the region ends up marked, not marked and

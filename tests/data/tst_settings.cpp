@@ -125,6 +125,62 @@ private slots:
                  QByteArray("[DATA]\r\nFolder=Data\r\nName=-4\r\nTempo=2\r\nBlokada=0\r\n"));
     }
 
+    // The quiz time: the standard keeps the file at its five lines, each
+    // other choice adds one line and is read back as chosen.
+    void questionTimeIsKeptOnlyWhenNotStandard_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QByteArray>("sixthLine");
+        QTest::newRow("standard 9 s") << 9 << QByteArray();
+        QTest::newRow("long 30 s") << 30 << QByteArray("CzasPytania=30\r\n");
+        QTest::newRow("no limit") << 0 << QByteArray("CzasPytania=0\r\n");
+    }
+    void questionTimeIsKeptOnlyWhenNotStandard()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QByteArray, sixthLine);
+        QTemporaryDir dir;
+        Settings s;
+        SettingsStore store(s);
+        QVERIFY(store.LoadSettings(dir.path()).ok());
+        QCOMPARE(s.CzasPytania, 9);
+        s.CzasPytania = seconds;
+        QVERIFY(store.SaveSettings().ok());
+        QCOMPARE(readFile(dir.filePath("Lumo.ini")), kDefaultFile + sixthLine);
+
+        Settings again;
+        again.CzasPytania = 123;
+        SettingsStore reader(again);
+        QVERIFY(reader.LoadSettings(dir.path()).ok());
+        QCOMPARE(again.CzasPytania, seconds);
+        QCOMPARE(again.Tempo, 3);
+        QCOMPARE(again.Blokada, 1);
+    }
+
+    // A time that is no number, negative or absurdly long is the standard.
+    void questionTimeOutOfRangeIsStandard_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("missing") << QByteArray() << 9;
+        QTest::newRow("any case") << QByteArray("czaspytania=45") << 45;
+        QTest::newRow("one hour") << QByteArray("CzasPytania=3600") << 3600;
+        QTest::newRow("negative") << QByteArray("CzasPytania=-5") << 9;
+        QTest::newRow("over an hour") << QByteArray("CzasPytania=3601") << 9;
+        QTest::newRow("not a number") << QByteArray("CzasPytania=dlugi") << 9;
+    }
+    void questionTimeOutOfRangeIsStandard()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, seconds);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("Lumo.ini"), kDefaultFile + line + "\r\n"));
+        Settings s;
+        SettingsStore store(s);
+        QVERIFY(store.LoadSettings(dir.path()).ok());
+        QCOMPARE(s.CzasPytania, seconds);
+    }
+
     // A program folder that can't be written: start-up goes on with the
     // defaults, every save says it failed, the pupil is told once.
     void unwritableFolderKeepsValuesAndTellsOnce()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/naturalists/TFOdkrywcy.h"
+#include "ui/Announcer.h"
 #include "data/Cp1250.h"
 #include "data/Jpeg.h"
 #include "data/PakWriter.h"
@@ -149,6 +150,26 @@ private slots:
         else
             pickWithKeyboard(w, pick);
         QCOMPARE(titles, titlesBehindBoxes);
+    }
+
+    // Opening says the window's title, its keys, the entry's title and the
+    // beginning of its text; choosing an entry says its title and beginning,
+    // a long text cut at a word.
+    void openingAndChoosingAreSaid()
+    {
+        ReaderFixture f;
+        TFOdkrywcy w;
+        QStringList heard;
+        QObject::connect(w.speech, &ui::Announcer::said, [&](const QString& t) { heard << t; });
+        w.showForm();
+        QTRY_COMPARE(heard.size(), 1);
+        QVERIFY(heard[0].startsWith(QStringLiteral("Wielcy przyrodnicy. ")));
+        QVERIFY(heard[0].endsWith(QStringLiteral("Escape wraca do menu. WPROWADZENIE. Wprowadzenie z archiwum.")));
+        pickWithKeyboard(w, 8);
+        QTRY_COMPARE(heard.size(), 2);
+        QVERIFY(heard[1].startsWith(QStringLiteral("KAROL DARWIN (1809-1882. Wiersz 1 o podróży na okręcie Beagle. Wiersz 2")));
+        QVERIFY(heard[1].endsWith(QStringLiteral("…")));
+        QVERIFY(heard[1].size() < 460);
     }
 
     void showStartsAtTheIntroduction()

@@ -27,6 +27,7 @@ struct RecordingPuzzleScreen final : PuzzleScreen {
     std::optional<bool> bb1Enabled;
     QImage preview;
     QList<QRect> changed;
+    QStringList said;
     int calls = 0;
 
     void setNazwa(const QString& t) override { Nazwa = t; ++calls; }
@@ -38,6 +39,7 @@ struct RecordingPuzzleScreen final : PuzzleScreen {
     void setPreview(const QImage& p) override { preview = p; ++calls; }
     void setBoardVisible(bool v) override { boardVisible = v; ++calls; }
     void boardChanged(const QRect& r) override { changed.append(r); ++calls; }
+    void say(const QString& sentence) override { said.append(sentence); }
 };
 
 struct Rig {
@@ -263,6 +265,7 @@ private slots:
         QVERIFY(rig.game.isSolved());
         QVERIFY(rig.game.PuzzleOver());
         QCOMPARE(rig.screen.Nazwa, std::optional(u"FANTASTYCZNIE!"_s));
+        QCOMPARE(rig.screen.said.last(), u"FANTASTYCZNIE! Obrazek ułożony"_s);
         QCOMPARE(rig.screen.pictureButtons, std::optional(true));
         QCOMPARE(rig.screen.Zeg1, std::optional(false));
         QCOMPARE(rig.screen.glyph, std::optional(glyph));
@@ -310,6 +313,43 @@ private slots:
 
         click(rig.game, 1);
         QCOMPARE(rig.game.PickedPosition(), 5);
+    }
+
+    // What the pupil who listens hears of a game: the picture's name and
+    // the time as it starts, each pick, drop and swap, the time left at half
+    // time and ten seconds before the end only, and the time-out.
+    void gameIsSpokenOnlyAtItsMoments()
+    {
+        Rig rig;
+        rig.game.FormShow(1);
+        QVERIFY(rig.screen.said.isEmpty());
+        rig.game.NastepnyClick(1, 1);
+        QCOMPARE(rig.screen.said, (QStringList { rig.game.PuzzleName(), u"Czas na ułożenie: 60 sekund"_s }));
+        rig.screen.said.clear();
+        click(rig.game, 5);
+        click(rig.game, 5);
+        click(rig.game, 5);
+        click(rig.game, 6);
+        QCOMPARE(rig.screen.said, (QStringList { u"Wybrany"_s, u"Odłożony"_s, u"Wybrany"_s, u"Zamienione"_s }));
+        rig.screen.said.clear();
+        QStringList ticks;
+        for (int tick = 1; tick <= 60; ++tick) {
+            rig.game.Zeg1Timer();
+            for (const QString& s : std::as_const(rig.screen.said))
+                ticks << u"%1: %2"_s.arg(rig.game.PuzzleTimeLeft()).arg(s);
+            rig.screen.said.clear();
+        }
+        QCOMPARE(ticks, (QStringList { u"30: Zostało 30 sekund"_s, u"10: Zostało 10 sekund"_s,
+                             u"0: NIESTETY. Czas minął"_s }));
+    }
+
+    void startWithoutTheClockSaysSo()
+    {
+        Rig rig;
+        rig.game.FormShow(3);
+        rig.game.bb1Click();
+        rig.game.NrBut1Click(u"4"_s, 3, 1);
+        QCOMPARE(rig.screen.said, (QStringList { rig.game.PuzzleName(), u"Bez zegara"_s }));
     }
 
     void picturesLockDuringAGameWithBlokada_data()

@@ -341,6 +341,113 @@ private slots:
         QVERIFY(!arrowDuringPause);
     }
 
+    // The verdict of a closed question, for the pupil who listens: one per
+    // way of closing it, and none while a question is open.
+    void verdicts_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("right") << "right" << "Dobrze!";
+        QTest::newRow("wrong") << "wrong" << "Źle. Dobra odpowiedź: %1";
+        QTest::newRow("time out") << "time" << "Koniec czasu. Dobra odpowiedź: %1";
+    }
+    void verdicts()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, verdict);
+        Quiz q;
+        q.series.StartQuiz(QuizBank::A);
+        q.series.NextQuestion(QuizBank::A);
+        QVERIFY(q.screen().verdict.isEmpty());
+        const QString right = rightAnswerOf(q.currentId(QuizBank::A));
+        if (how == "right")
+            q.series.AnswerClick(q.rightLabel(QuizBank::A));
+        else if (how == "wrong")
+            q.series.AnswerClick(q.wrongLabel(QuizBank::A));
+        else
+            for (int i = 0; i < 9; ++i)
+                q.series.Tick();
+        QCOMPARE(q.screen().verdict, verdict.contains("%1") ? verdict.arg(right) : verdict);
+        q.series.NextQuestion(QuizBank::A);
+        QVERIFY(q.screen().verdict.isEmpty());
+    }
+
+    // Opening the quiz again after a series or a wrong answer leaves no
+    // verdict, no colour and no grade of the last time behind.
+    void newSeriesKeepsNothingOfTheLast()
+    {
+        Quiz q;
+        q.series.StartQuiz(QuizBank::A);
+        for (int i = 1; i <= 10; ++i) {
+            q.series.NextQuestion(QuizBank::A);
+            q.series.AnswerClick(q.wrongLabel(QuizBank::A));
+        }
+        QVERIFY(q.screen().seriesEnded);
+        QVERIFY(!q.screen().verdict.isEmpty());
+        q.series.StartQuiz(QuizBank::B);
+        QVERIFY(q.screen().verdict.isEmpty());
+        QVERIFY(!q.screen().seriesEnded);
+        for (const QColor& c : q.screen().answerColours)
+            QCOMPARE(c, QColor(Qt::black));
+    }
+
+    // The series ends with its grade marked, the last verdict still there.
+    void seriesEndIsMarkedAfterTheLastVerdict()
+    {
+        Quiz q;
+        q.series.StartQuiz(QuizBank::A);
+        bool endedDuringPause = false;
+        QString verdictDuringPause;
+        q.fakes.waits.onProcess = [&] {
+            endedDuringPause = q.screen().seriesEnded;
+            verdictDuringPause = q.screen().verdict;
+        };
+        for (int i = 1; i <= 10; ++i) {
+            q.series.NextQuestion(QuizBank::A);
+            QVERIFY(!q.screen().seriesEnded);
+            q.series.AnswerClick(q.rightLabel(QuizBank::A));
+        }
+        QVERIFY(endedDuringPause);
+        QCOMPARE(verdictDuringPause, QStringLiteral("Dobrze!"));
+        QVERIFY(q.screen().seriesEnded && q.screen().arrowVisible);
+    }
+
+    // The time per question the teacher chose: counted down from it, or
+    // with no limit not counted at all and never run out.
+    void questionTime_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("clock");
+        QTest::newRow("standard") << 9 << "9";
+        QTest::newRow("long") << 30 << "30";
+        QTest::newRow("no limit") << 0 << QuizSeries::NoLimitClock;
+    }
+    void questionTime()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, clock);
+        Quiz q;
+        q.series.setSecondsPerQuestion(seconds);
+        q.series.StartQuiz(QuizBank::A);
+        q.series.NextQuestion(QuizBank::A);
+        QCOMPARE(q.screen().TimeLab, clock);
+        QVERIFY(q.screen().clockRunning);
+        const int ticks = seconds > 0 ? seconds - 1 : 500;
+        for (int i = 0; i < ticks; ++i)
+            q.series.Tick();
+        QVERIFY(q.series.AnswerOpen);
+        QCOMPARE(q.screen().TimeLab, seconds > 0 ? QStringLiteral("1") : clock);
+        QVERIFY(q.fakes.sound.played.isEmpty());
+        q.series.Tick();
+        QCOMPARE(q.series.AnswerOpen, seconds == 0);
+        if (seconds == 0) {
+            // Without a limit the question waits for its answer, which counts.
+            q.series.AnswerClick(q.rightLabel(QuizBank::A));
+            QCOMPARE(q.series.RightCount, 1);
+            QCOMPARE(q.screen().verdict, QStringLiteral("Dobrze!"));
+        }
+    }
+
     void switchingQuizWhileAQuestionIsOpen()
     {
         Quiz q;

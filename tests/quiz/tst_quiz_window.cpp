@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/quiz/TForm2.h"
 #include "support/Fakes.h"
+#include "ui/Announcer.h"
 #include "ui/ImageControl.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
@@ -185,24 +186,27 @@ private slots:
     }
 
     // A series played with the keys alone: the focus starts on the arrow,
-    // goes to the answers while a question waits and back to the arrow; keys
-    // 1, 2 and 3 answer, and so do Return and Space on a focused answer.
+    // goes to the question while it waits (Tab leads on to the answers) and
+    // back to the arrow; keys 1, 2 and 3 answer, and so do Return and Space
+    // on a focused answer.
     void seriesPlayedWithTheKeysAlone()
     {
         QuizWindow w;
         activate(&w.form);
         QVERIFY(w.form.focusFirstControl());
         QVERIFY(w.form.ImNastepny->hasFocus());
+        QStringList heard;
+        QObject::connect(w.form.speech(), &ui::Announcer::said, [&](const QString& t) { heard << t; });
         for (int q = 1; q <= 10; ++q) {
             press(q % 2 ? Qt::Key_Return : Qt::Key_Space);
             QCOMPARE(w.form.LNrPytania->caption(), QStringLiteral("Pytanie numer: %1").arg(q));
-            QVERIFY(w.form.LOdp1->hasFocus());
+            QVERIFY(w.form.LPytanie->hasFocus());
             const auto labels = w.labels();
             const int right = int(std::find(labels.begin(), labels.end(), w.rightLabel()) - labels.begin()) + 1;
             if (q <= 4) {
                 press(Qt::Key_0 + right);
             } else if (q <= 8) {
-                for (int tab = 1; tab < right; ++tab)
+                for (int tab = 0; tab < right; ++tab)
                     press(Qt::Key_Tab);
                 QVERIFY(w.rightLabel()->hasFocus());
                 press(q % 2 ? Qt::Key_Return : Qt::Key_Space);
@@ -211,12 +215,24 @@ private slots:
             }
             QVERIFY(!w.form.ZegF3.enabled());
             QVERIFY(w.form.ImNastepny->hasFocus());
-            // The arrow, where the focus comes back, says how it went.
+            // The arrow, where the focus comes back, says how it went, and
+            // so the verdict is not said a second time; at the end of the
+            // series it says the grade, and the verdict is said before it.
             const QString verdict = w.form.ImNastepny->accessibleDescription();
+            const QString wrongVerdict = QStringLiteral("Źle. Dobra odpowiedź: ") + w.rightLabel()->caption();
             if (q <= 8)
                 QCOMPARE(verdict, QStringLiteral("Dobrze!"));
+            else if (q == 9)
+                QCOMPARE(verdict, wrongVerdict);
             else
-                QCOMPARE(verdict, QStringLiteral("Źle. Dobra odpowiedź: ") + w.rightLabel()->caption());
+                QCOMPARE(verdict, QStringLiteral("8 odpowiedzi poprawnych - dobry. "
+                                                 "Jest tak sobie. Musisz jeszcze trochę popracować."));
+            heard.clear();
+            QTest::qWait(2 * ui::Announcer::SpeakDelayMs);
+            const QString spoken = heard.join(QLatin1Char(' '));
+            QCOMPARE(spoken.contains(QStringLiteral("Dobrze")) || spoken.contains(QStringLiteral("Źle")), q == 10);
+            if (q == 10)
+                QVERIFY(spoken.endsWith(wrongVerdict + QLatin1Char('.')));
         }
         QCOMPARE(w.form.LOcena->caption(), QStringLiteral("8 odpowiedzi poprawnych - dobry"));
     }
@@ -246,12 +262,110 @@ private slots:
         QAccessibleInterface* arrow = QAccessible::queryAccessibleInterface(w.form.ImNastepny);
         QCOMPARE(arrow->role(), QAccessible::Button);
         QCOMPARE(arrow->text(QAccessible::Name), QStringLiteral("Następne pytanie"));
-        QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(w.rightLabel());
-        QCOMPARE(answer->role(), QAccessible::Button);
-        QVERIFY(answer->text(QAccessible::Name).startsWith(QLatin1String("dobra")));
+        const auto labels = w.labels();
+        for (int i = 0; i < 3; ++i) {
+            QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(labels[i]);
+            QCOMPARE(answer->role(), QAccessible::Button);
+            QCOMPARE(answer->text(QAccessible::Name), QStringLiteral("%1: %2").arg(i + 1).arg(labels[i]->caption()));
+        }
         QCOMPARE(QAccessible::queryAccessibleInterface(w.form.LPytanie)->text(QAccessible::Name),
-            w.form.LPytanie->caption());
+            QStringLiteral("Pytanie numer: 1. ") + w.form.LPytanie->caption());
+        // Closed, the answers are still buttons: Orca keeps the first role it
+        // saw of an object, and a label turning into a button stays a label.
+        QTest::mouseClick(w.rightLabel(), Qt::LeftButton);
+        for (ui::Label* l : labels)
+            QCOMPARE(QAccessible::queryAccessibleInterface(l)->role(), QAccessible::Button);
         QCOMPARE(QAccessible::queryAccessibleInterface(w.form.TimeLab)->text(QAccessible::Name), QStringLiteral("9"));
+    }
+
+    // What a pupil who listens hears: the question with its numbered
+    // answers as it appears, the verdict once, the grade after the last
+    // verdict, and nothing of the last series when the quiz opens again.
+    void speechFollowsTheQuiz()
+    {
+        QuizWindow w;
+        // The keyboard is elsewhere (a pupil with the mouse): no focus move
+        // says anything here, so everything is said.
+        QWidget elsewhere;
+        elsewhere.setFocusPolicy(Qt::StrongFocus);
+        elsewhere.show();
+        activate(&elsewhere);
+        elsewhere.setFocus();
+        QStringList heard;
+        QObject::connect(w.form.speech(), &ui::Announcer::said, [&](const QString& t) { heard << t; });
+        QTRY_COMPARE(heard.size(), 1);
+        QVERIFY(heard[0].startsWith(QStringLiteral("Sprawdź, ile wiesz. By rozpocząć kliknij na strzałkę.")));
+        QVERIFY(heard[0].endsWith(QStringLiteral("Escape wraca do menu.")));
+        for (int q = 1; q <= 10; ++q) {
+            heard.clear();
+            w.clickArrow();
+            const auto labels = w.labels();
+            QTRY_COMPARE(heard.size(), 1);
+            QCOMPARE(heard[0], QStringLiteral("Pytanie numer: %1. %2. 1: %3. 2: %4. 3: %5.")
+                                   .arg(q)
+                                   .arg(w.form.LPytanie->caption(), labels[0]->caption(), labels[1]->caption(),
+                                       labels[2]->caption()));
+            heard.clear();
+            const QString right = w.rightLabel()->caption();
+            if (q % 2)
+                QTest::mouseClick(w.rightLabel(), Qt::LeftButton);
+            else
+                QTest::mouseClick(w.wrongLabel(), Qt::LeftButton);
+            QTRY_VERIFY(!heard.isEmpty());
+            QTest::qWait(2 * ui::Announcer::SpeakDelayMs);
+            const QString verdict = q % 2 ? QStringLiteral("Dobrze!") : QStringLiteral("Źle. Dobra odpowiedź: %1.").arg(right);
+            // The test's pause takes no time, so the grade may come in the
+            // same breath as the verdict: never before it.
+            if (q < 10)
+                QCOMPARE(heard.join(QLatin1Char(' ')), verdict);
+            else
+                QCOMPARE(heard.join(QLatin1Char(' ')), verdict + QStringLiteral(" 5 odpowiedzi poprawnych - niedostateczny. "
+                                                                               "Jest fatalnie. Nie wpadaj w rozpacz, tylko pracuj."));
+        }
+        heard.clear();
+        w.form.StartQuiz(QuizBank::A);
+        QTRY_COMPARE(heard.size(), 1);
+        QVERIFY(!heard[0].contains(QStringLiteral("Dobr")));
+        QVERIFY(!heard[0].contains(QStringLiteral("Źle")));
+        QCOMPARE(w.form.ImNastepny->accessibleDescription(), QString());
+    }
+
+    // The score is said on W, the question again on P; neither answers.
+    void scoreAndQuestionOnRequest()
+    {
+        QuizWindow w;
+        activate(&w.form);
+        w.form.focusFirstControl();
+        press(Qt::Key_Return);
+        QStringList heard;
+        QObject::connect(w.form.speech(), &ui::Announcer::said, [&](const QString& t) { heard << t; });
+        QTest::qWait(2 * ui::Announcer::SpeakDelayMs);
+        heard.clear();
+        press(Qt::Key_W);
+        QTRY_COMPARE(heard.size(), 1);
+        QCOMPARE(heard[0], QStringLiteral("Pytanie numer: 1. Poprawnych: 0. Pozostało sekund: 9."));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ShiftModifier); // a capital P too
+        QTRY_COMPARE(heard.size(), 2);
+        QVERIFY(heard[1].startsWith(QStringLiteral("Pytanie numer: 1. ") + w.form.LPytanie->caption()));
+        QVERIFY(w.form.series().AnswerOpen);
+        QVERIFY(w.fakes.sound.played.isEmpty());
+    }
+
+    // With no limit the clock shows so and does not run; the question
+    // waits for its answer.
+    void noTimeLimit()
+    {
+        QuizWindow w;
+        w.form.setQuestionTime([] { return 0; });
+        w.clickArrow();
+        QCOMPARE(w.form.TimeLab->caption(), QuizSeries::NoLimitClock);
+        QVERIFY(!w.form.ZegF3.enabled());
+        QVERIFY(w.form.series().AnswerOpen);
+        w.form.setQuestionTime([] { return 30; });
+        QTest::mouseClick(w.rightLabel(), Qt::LeftButton);
+        w.clickArrow();
+        QCOMPARE(w.form.TimeLab->caption(), QStringLiteral("30"));
+        QVERIFY(w.form.ZegF3.enabled());
     }
 
     // The menu switches to the other quiz while a question is open.

@@ -151,6 +151,8 @@ private slots:
 
         const QSet<int> open = startTiles(rig.game);
         for (int t = 0; t < 64; ++t) {
+            // What the cover's cursor tells a pupil who listens.
+            QCOMPARE(rig.game.isUncovered(t), open.contains(t));
             if (open.contains(t))
                 QVERIFY(showsTile(rig.game, rig.SetPicture, t));
             else
@@ -204,8 +206,10 @@ private slots:
         rig.game.CheckAnswer(u"KOT"_s);
         QCOMPARE(rig.screen.Nazwa, std::optional(u"NIESTETY NIE"_s));
 
+        QVERIFY(!rig.game.isUncovered(t));
         clickTile(rig.game, t);
         QVERIFY(showsTile(rig.game, rig.SetPicture, t));
+        QVERIFY(rig.game.isUncovered(t));
         QCOMPARE(rig.game.AnimalScore(), 48);
         QCOMPARE(rig.game.AnimalTries(), 2);
         QCOMPARE(rig.screen.Postep, std::optional(90));
@@ -377,6 +381,8 @@ private slots:
         rig.game.CheckAnswer(rig.game.AnimalName());
         QVERIFY(rig.game.AnimalOver());
         const QSet<int> before = startTiles(rig.game);
+        for (int t = 0; t < 64; ++t)
+            QVERIFY(rig.game.isUncovered(t)); // the whole picture is shown
 
         QVERIFY(rig.game.NastepnyClick().ok());
         QVERIFY(!rig.game.AnimalOver());
@@ -390,6 +396,8 @@ private slots:
         QCOMPARE(rig.screen.NrEdit, std::optional(QString::number(rig.game.AnimalNumber())));
         const QSet<int> open = startTiles(rig.game);
         QVERIFY(open != before);
+        for (int t = 0; t < 64; ++t)
+            QCOMPARE(rig.game.isUncovered(t), open.contains(t));
         for (int t = 0; t < 64; ++t)
             QCOMPARE(showsTile(rig.game, rig.SetPicture, t), open.contains(t));
     }

@@ -8,6 +8,7 @@
 #include "shell/TFUstawienia.h"
 #include "shell/TFWyborZestawu.h"
 #include "ui/ComboList.h"
+#include <QRadioButton>
 #include "activities/naturalists/NaturalistReader.h"
 #include "activities/naturalists/TFOdkrywcy.h"
 #include "activities/continents/TFmapy.h"
@@ -35,7 +36,7 @@ namespace {
 // Settings and picture sets in memory, recording what the windows ask for.
 class FakeShellData final : public ShellData {
 public:
-    int setIndex = 0, tempo = 3, blokada = 1, sets = 3;
+    int setIndex = 0, tempo = 3, blokada = 1, sets = 3, czas = 9;
     QStringList log;
     bool saveFails = false;
     QList<int> unreadableSets; // sets whose captions can't be read
@@ -46,6 +47,8 @@ public:
     void setTempo(int v) override { tempo = v; }
     int Blokada() const override { return blokada; }
     void setBlokada(int v) override { blokada = v; }
+    int CzasPytania() const override { return czas; }
+    void setCzasPytania(int v) override { czas = v; }
     int SetCount() const override { return sets; }
     Status LoadSettings(const QString& dir) override
     {
@@ -364,6 +367,70 @@ private slots:
         QCOMPARE(m_data.blokada, storedBlokada);
         QCOMPARE(m_data.log.last(), QStringLiteral("save 0 %1 %2").arg(storedTempo).arg(storedBlokada));
         QVERIFY(!d->isVisible());
+    }
+
+    // The quiz time: the dialog shows the stored choice and stores the one
+    // picked; a time the dialog does not offer shows the nearest kind.
+    void settingsDialogQuestionTime_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shownItem");
+        QTest::addColumn<int>("pickedItem");
+        QTest::addColumn<int>("storedAfter");
+        QTest::newRow("standard, kept") << 9 << 0 << -1 << 9;
+        QTest::newRow("standard to long") << 9 << 0 << 1 << 30;
+        QTest::newRow("long to no limit") << 30 << 1 << 2 << 0;
+        QTest::newRow("no limit to standard") << 0 << 2 << 0 << 9;
+        QTest::newRow("45 from the file shows long") << 45 << 1 << -1 << 30;
+        QTest::newRow("5 from the file shows standard") << 5 << 0 << -1 << 9;
+    }
+    void settingsDialogQuestionTime()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, shownItem);
+        QFETCH(int, pickedItem);
+        QFETCH(int, storedAfter);
+        m_data.czas = stored;
+        TFUstawienia* d = w.FUstawienia;
+        d->showForm();
+        QCOMPARE(d->RCzas->itemIndex(), shownItem);
+        QCOMPARE(d->RTempo->itemIndex(), 2);
+        if (pickedItem >= 0)
+            d->RCzas->button(pickedItem)->click();
+        d->BWprowadz->click();
+        QCOMPARE(m_data.czas, storedAfter);
+        QCOMPARE(m_data.tempo, 3);
+        QCOMPARE(m_data.blokada, 1);
+        QVERIFY(!d->isVisible());
+
+        m_data.czas = stored;
+        d->showForm();
+        d->RCzas->button(1)->click();
+        d->BAnuluj->click();
+        QCOMPARE(m_data.czas, stored);
+    }
+
+    // The time choice sits below the lock, and one more frame as high as
+    // the lock's fits between it and the buttons.
+    void settingsDialogLeavesRoomBelowTheTimeChoice()
+    {
+        TFUstawienia* d = w.FUstawienia;
+        const QRect lock = d->BBlokuj->geometry();
+        const QRect time = d->RCzas->geometry();
+        QVERIFY(time.top() > lock.bottom());
+        const QRect room(time.left(), time.bottom() + 2, lock.width(), lock.height());
+        QVERIFY(room.bottom() < d->BWprowadz->geometry().top());
+        QVERIFY(room.bottom() < d->BAnuluj->geometry().top());
+        QVERIFY(d->Panel1->rect().contains(d->BWprowadz->geometry()));
+        for (QWidget* c : d->Panel1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            QVERIFY2(!c->geometry().intersects(room) || c == d->Panel1, qPrintable(c->objectName()));
+
+        // Tab goes from the lock to the time's choices and on to the buttons.
+        const QList<QWidget*> order = d->tabControls();
+        const qsizetype lockAt = order.indexOf(d->CBlokuj);
+        QVERIFY(lockAt >= 0 && lockAt + 4 < order.size());
+        QCOMPARE(order.mid(lockAt + 1, 4),
+            (QList<QWidget*> { d->RCzas->button(0), d->RCzas->button(1), d->RCzas->button(2), d->BAnuluj }));
     }
 
     void settingsDialogChangesAndCancels()
