@@ -7,6 +7,7 @@
 #include "ui/ErrorReport.h"
 #include "ui/ProgramFont.h"
 #include "ui/FocusStyle.h"
+#include "ui/InputWatch.h"
 #include "ui/QtServices.h"
 
 #include <QIcon>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     std::unique_ptr<ui::Application> app = shell::startApplication(argc, argv);
     ui::installProgramFont();
     app->setStyle(ui::makeFocusStyle());
+    ui::watchInput(*app);
     // Read by Qt's own PNG reader: left to guess, Qt would load every image
     // plugin to ask whether it knows the format.
     QImageReader iconReader(QStringLiteral(":/res/MAINICON.png"), "PNG");

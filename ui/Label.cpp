@@ -10,6 +10,42 @@
 
 namespace lumora::ui {
 
+namespace {
+
+// The focus ring of a label with a caption, lying on the label's parent
+// just around the label. The mouse goes through it to what lies beneath.
+class OutsideRing final : public QWidget {
+public:
+    explicit OutsideRing(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void follow(const QWidget* label)
+    {
+        const int m = kFocusRingWidth;
+        setGeometry(label->geometry().adjusted(-m, -m, m, m));
+        QRegion frame(rect());
+        frame -= rect().adjusted(m, m, -m, -m);
+        setMask(frame);
+        raise();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!focusRingsShown())
+            return;
+        QPainter p(this);
+        drawFocusRing(p, rect());
+    }
+};
+
+} // namespace
+
 Label::Label(QWidget* parent, const QString& caption)
     : QWidget(parent)
 {
@@ -27,6 +63,7 @@ void Label::setCaption(const QString& caption)
         return;
     m_caption = caption;
     updateAccessibleName();
+    placeOutsideRing();
     if (m_autoSize)
         fitToText();
     update();
@@ -121,6 +158,34 @@ void Label::resizeEvent(QResizeEvent* e)
     if (m_round)
         setMask(QRegion(rect(), QRegion::Ellipse));
     QWidget::resizeEvent(e);
+    placeOutsideRing();
+}
+
+void Label::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    placeOutsideRing();
+}
+
+void Label::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    placeOutsideRing();
+}
+
+void Label::placeOutsideRing()
+{
+    const bool wanted = hasFocus() && focusPolicy() != Qt::NoFocus && !m_round && !m_caption.isEmpty()
+        && isVisible() && parentWidget();
+    if (!wanted) {
+        if (m_outsideRing)
+            m_outsideRing->hide();
+        return;
+    }
+    if (!m_outsideRing)
+        m_outsideRing = new OutsideRing(parentWidget());
+    static_cast<OutsideRing*>(m_outsideRing)->follow(this);
+    m_outsideRing->show();
 }
 
 void Label::updateAccessibleName()
@@ -138,7 +203,9 @@ void Label::fitToText()
 
 void Label::paintEvent(QPaintEvent*)
 {
-    const bool ring = hasFocus() && focusPolicy() != Qt::NoFocus;
+    // A captioned label's ring lies outside it (placeOutsideRing).
+    const bool ring = hasFocus() && focusPolicy() != Qt::NoFocus && focusRingsShown()
+        && (m_round || m_caption.isEmpty());
     if (m_caption.isEmpty() && !ring)
         return;
     QPainter p(this);
@@ -194,12 +261,14 @@ void Label::keyPressEvent(QKeyEvent* e)
 void Label::focusInEvent(QFocusEvent* e)
 {
     QWidget::focusInEvent(e);
+    placeOutsideRing();
     update();
 }
 
 void Label::focusOutEvent(QFocusEvent* e)
 {
     QWidget::focusOutEvent(e);
+    placeOutsideRing();
     update();
 }
 
