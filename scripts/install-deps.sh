@@ -14,7 +14,7 @@ packages=(
   dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   fonts-dejavu-core fonts-liberation2
   xdg-utils desktop-file-utils
-  qt6-image-formats-plugins
+  qt6-image-formats-plugins qt6-translations-l10n
   lintian appstream man-db
 )
 

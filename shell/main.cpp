@@ -9,6 +9,7 @@
 #include "ui/FocusStyle.h"
 #include "ui/InputWatch.h"
 #include "ui/QtServices.h"
+#include "ui/QtTranslations.h"
 
 #include <QIcon>
 #include <QImageReader>
@@ -20,6 +21,7 @@ using namespace lumora;
 int main(int argc, char** argv)
 {
     std::unique_ptr<ui::Application> app = shell::startApplication(argc, argv);
+    ui::loadQtPolish(*app);
     ui::installProgramFont();
     app->setStyle(ui::makeFocusStyle());
     ui::watchInput(*app);
