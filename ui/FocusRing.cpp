@@ -57,7 +57,7 @@ void showFocusRings(bool on)
     w->update();
     // A ring drawn around a control, outside it, lies on its parent.
     if (QWidget* parent = w->parentWidget()) {
-        const int m = kFocusRingWidth;
+        const int m = kFocusRingWidth + 1;
         parent->update(w->geometry().adjusted(-m, -m, m, m));
     }
 }

@@ -5,7 +5,10 @@ namespace lumora::ui {
 
 bool HeldKeys::accept(const KeyStroke& k)
 {
-    const bool pairedWithRelease = m_released && m_releasedKey == k.key && m_releasedAt == k.timestamp;
+    const bool sameMoment = k.timestamp != 0 || m_releasedAt != 0
+        ? m_releasedAt == k.timestamp
+        : k.arrivedMs - m_releasedArrival <= kRepeatPairMs;
+    const bool pairedWithRelease = m_released && m_releasedKey == k.key && sameMoment;
     m_released = false;
     if (!k.press) {
         if (k.autoRepeat)
@@ -14,6 +17,7 @@ bool HeldKeys::accept(const KeyStroke& k)
         m_released = true;
         m_releasedKey = k.key;
         m_releasedAt = k.timestamp;
+        m_releasedArrival = k.arrivedMs;
         return true;
     }
     if (k.autoRepeat || m_down.contains(k.key) || pairedWithRelease) {

@@ -5,9 +5,12 @@
 // repeats a held key as a release and a press with the same time stamp,
 // and Qt marks only some of those as repeats; a key that is down and is
 // pressed again without a real release in between is a repeat as well.
+// Keys that come without a time stamp (a screen reader's bridge hands them
+// on without one) pair by when they arrived: a repeat's release and press
+// come together, while no hand lifts and presses a key again so fast.
 //
 //   HeldKeys keys;
-//   if (!keys.accept({ true, scanCode, timestamp, e->isAutoRepeat() }))
+//   if (!keys.accept({ true, scanCode, timestamp, e->isAutoRepeat(), clock.elapsed() }))
 //       return true; // swallowed: the key was already down
 
 #include <QSet>
@@ -20,9 +23,16 @@ struct KeyStroke {
     // The key's identity: its scan code where the platform gives one, else
     // the key code (Shift may change the code between press and release).
     quint32 key = 0;
-    quint64 timestamp = 0;
+    quint64 timestamp = 0; // 0: unknown
     bool autoRepeat = false;
+    // When the program received it, in milliseconds of a steady clock.
+    qint64 arrivedMs = 0;
 };
+
+// The longest gap between a repeat's release and its press when the keys
+// carry no time stamp: shorter than any hand, and than the 12 ms xdotool
+// leaves between the keys it types.
+inline constexpr qint64 kRepeatPairMs = 8;
 
 class HeldKeys {
 public:
@@ -41,6 +51,7 @@ private:
     bool m_released = false;
     quint32 m_releasedKey = 0;
     quint64 m_releasedAt = 0;
+    qint64 m_releasedArrival = 0;
 };
 
 } // namespace lumora::ui

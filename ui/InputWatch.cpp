@@ -5,6 +5,7 @@
 #include "ui/HeldKeys.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -53,6 +54,7 @@ public:
     explicit InputWatch(QObject* parent)
         : QObject(parent)
     {
+        m_clock.start();
     }
 
 protected:
@@ -69,7 +71,7 @@ protected:
             const bool press = event->type() == QEvent::KeyPress;
             if (target->isWindowType()) {
                 const quint32 id = key->nativeScanCode() ? key->nativeScanCode() : quint32(key->key());
-                if (!m_keys.accept({ press, id, key->timestamp(), key->isAutoRepeat() })
+                if (!m_keys.accept({ press, id, key->timestamp(), key->isAutoRepeat(), m_clock.elapsed() })
                     && !(press && scrollsWhileHeld(key)))
                     return true;
             }
@@ -92,6 +94,7 @@ protected:
 
 private:
     HeldKeys m_keys;
+    QElapsedTimer m_clock;
 };
 
 } // namespace

@@ -13,7 +13,8 @@ namespace lumora::ui {
 namespace {
 
 // The focus ring of a label with a caption, lying on the label's parent
-// just around the label. The mouse goes through it to what lies beneath.
+// around the label with a pixel of air between, so that no letter touches
+// it. The mouse goes through it to what lies beneath.
 class OutsideRing final : public QWidget {
 public:
     explicit OutsideRing(QWidget* parent)
@@ -26,10 +27,10 @@ public:
 
     void follow(const QWidget* label)
     {
-        const int m = kFocusRingWidth;
+        const int m = kFocusRingWidth + 1;
         setGeometry(label->geometry().adjusted(-m, -m, m, m));
         QRegion frame(rect());
-        frame -= rect().adjusted(m, m, -m, -m);
+        frame -= rect().adjusted(kFocusRingWidth, kFocusRingWidth, -kFocusRingWidth, -kFocusRingWidth);
         setMask(frame);
         raise();
     }

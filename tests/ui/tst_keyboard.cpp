@@ -75,26 +75,33 @@ private slots:
     void heldKeyActsOnce_data()
     {
         QTest::addColumn<QString>("strokes");
-        QTest::addColumn<QString>("times");
+        QTest::addColumn<QString>("times"); // the time stamps; 0 when unknown
+        QTest::addColumn<QString>("arrivals"); // when the program got them, in ms
         QTest::addColumn<QString>("acting");
-        QTest::newRow("a tap") << "PR" << "1 2" << "PR";
-        QTest::newRow("X11 repeats, unmarked") << "PRPRPR" << "1 5 5 6 6 9" << "PR-R-R";
-        QTest::newRow("repeats marked") << "PrprR" << "1 5 5 6 9" << "P---R";
-        QTest::newRow("press again while down") << "PPPR" << "1 2 3 4" << "P--R";
-        QTest::newRow("two quick taps") << "PRPR" << "1 2 3 4" << "PRPR";
-        QTest::newRow("first press missed") << "RPRPR" << "5 5 6 6 7" << "R-R-R";
+        const QString apart = QStringLiteral("0 100 200 300 400 500");
+        QTest::newRow("a tap") << "PR" << "1 2" << apart << "PR";
+        QTest::newRow("X11 repeats, unmarked") << "PRPRPR" << "1 5 5 6 6 9" << apart << "PR-R-R";
+        QTest::newRow("repeats marked") << "PrprR" << "1 5 5 6 9" << apart << "P---R";
+        QTest::newRow("press again while down") << "PPPR" << "1 2 3 4" << apart << "P--R";
+        QTest::newRow("two quick taps") << "PRPR" << "1 2 3 4" << "0 2 4 6" << "PRPR";
+        QTest::newRow("first press missed") << "RPRPR" << "5 5 6 6 7" << apart << "R-R-R";
+        QTest::newRow("no time stamps, repeats") << "PRPRPR" << "0 0 0 0 0 0" << "0 500 502 540 547 900" << "PR-R-R";
+        QTest::newRow("no time stamps, quick taps") << "PRPRPR" << "0 0 0 0 0 0" << "0 60 120 180 240 300" << "PRPRPR";
     }
     void heldKeyActsOnce()
     {
         QFETCH(QString, strokes);
         QFETCH(QString, times);
+        QFETCH(QString, arrivals);
         QFETCH(QString, acting);
         const QStringList at = times.split(QLatin1Char(' '));
+        const QStringList came = arrivals.split(QLatin1Char(' '));
         HeldKeys keys;
         QString got;
         for (qsizetype i = 0; i < strokes.size(); ++i) {
             const QChar s = strokes[i];
-            const KeyStroke k { s.toUpper() == QLatin1Char('P'), 36, at[i].toULongLong(), s.isLower() };
+            const KeyStroke k { s.toUpper() == QLatin1Char('P'), 36, at[i].toULongLong(), s.isLower(),
+                came[i].toLongLong() };
             got += keys.accept(k) ? s.toUpper() : QLatin1Char('-');
         }
         QCOMPARE(got, acting);
@@ -173,20 +180,21 @@ private slots:
         activate(&window);
         answer->setFocus(Qt::MouseFocusReason);
         const QImage plain = window.grab().toImage();
-        QCOMPARE(plain.pixelColor(17, 17), QColor(10, 20, 30)); // no ring for the mouse
+        QCOMPARE(plain.pixelColor(16, 16), QColor(10, 20, 30)); // no ring for the mouse
 
         windowKey(answer, true, Qt::Key_Tab, 10);
         windowKey(answer, false, Qt::Key_Tab, 11);
         QVERIFY(focusRingsShown());
         const QImage ringed = window.grab().toImage();
-        QCOMPARE(ringed.pixelColor(17, 17), QColor(Qt::black)); // around the label
-        QCOMPARE(ringed.pixelColor(18, 18), QColor(Qt::white));
+        QCOMPARE(ringed.pixelColor(16, 16), QColor(Qt::black)); // around the label
+        QCOMPARE(ringed.pixelColor(17, 17), QColor(Qt::white));
+        QCOMPARE(ringed.pixelColor(19, 25), QColor(10, 20, 30)); // a pixel of air before the text
         // Inside the label nothing changes: the letters stay as they were.
         QCOMPARE(ringed.copy(answer->geometry()), plain.copy(answer->geometry()));
 
         QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(280, 80));
         QVERIFY(!focusRingsShown());
-        QCOMPARE(window.grab().toImage().pixelColor(17, 17), QColor(10, 20, 30));
+        QCOMPARE(window.grab().toImage().pixelColor(16, 16), QColor(10, 20, 30));
     }
 
     void gridCursorStopsAtTheEdges_data()
