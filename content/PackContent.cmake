@@ -27,7 +27,10 @@ function(lumora_pack_content target)
       set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dir}/Nazwa.txt)
       file(STRINGS ${dir}/Nazwa.txt polish_name LIMIT_COUNT 1 ENCODING UTF-8)
       string(STRIP "${polish_name}" polish_name)
-      if(polish_name)
+      if(polish_name AND NOT polish_name STREQUAL name)
+        # A build folder made before the set had its name still holds the
+        # set under the folder's name: it would be listed twice.
+        file(REMOVE ${C_DESTINATION}/Data/${name}.dat ${C_DESTINATION}/Data/${name}-Autorzy.txt)
         set(name "${polish_name}")
       endif()
     endif()
