@@ -15,6 +15,7 @@
 #include "ui/ImageControl.h"
 #include "ui/InputWatch.h"
 #include "ui/Label.h"
+#include "ui/PopupMenu.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -278,6 +279,29 @@ private slots:
         QCOMPARE(clicks, 3);
         QCOMPARE(QAccessible::queryAccessibleInterface(image)->role(), QAccessible::Button);
         QCOMPARE(pixelOf(image, QPoint(0, 0)), QColor(Qt::black));
+    }
+
+    // Shift+F10 opens a picture's menu as the menu key does, and one Return
+    // chooses its first item (the portrait's "Kopiuj zdjęcie").
+    void shiftF10OpensThePictureMenuReadyForReturn()
+    {
+        QWidget window;
+        window.resize(100, 100);
+        auto* image = new ImageControl(&window);
+        image->setGeometry(0, 0, 60, 60);
+        image->setActivatable(true);
+        auto* menu = new PopupMenu(&window);
+        menu->addItem(QStringLiteral("Kopiuj zdjęcie"));
+        image->setPopupMenu(menu);
+        QList<int> chosen;
+        connect(menu, &PopupMenu::itemChosen, this, [&](int i) { chosen << i; });
+        activate(&window);
+        image->setFocus();
+        QTest::keyClick(image, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->activeAction(), menu->actions().constFirst());
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_COMPARE(chosen, QList<int> { 0 });
     }
 
     void hotSpotShowsItsFocusAndSaysWhatItIs()
