@@ -2,7 +2,9 @@
 # lumora_pack_content(<target> SOURCE <dir> DESTINATION <program dir>)
 #
 # Makes the program folder's data from a content folder with lumora-pak:
-#   sets/<name>/ holding Teksty.txt  -> Data/<name>.dat (+ Data/<name>-Autorzy.txt)
+#   sets/<dir>/ holding Teksty.txt   -> Data/<name>.dat (+ Data/<name>-Autorzy.txt),
+#                                       <name> from the first line of <dir>/Nazwa.txt
+#                                       (the set's Polish name), else <dir>
 #   naturalists/*.txt, *.jpg         -> Varia/Mens.dat (texts in Windows-1250)
 #   Wstep.txt                        -> Wstep.txt in Windows-1250
 #   help/Lumora.html                 -> Lumora.html (and Lumora.chm with chmcmd)
@@ -19,13 +21,26 @@ function(lumora_pack_content target)
       continue()
     endif()
     get_filename_component(name ${dir} NAME)
+    # The packed file carries the set's own name: the program's chooser
+    # shows it ("Zestaw nr 2 – Zwierzęta świata").
+    if(EXISTS ${dir}/Nazwa.txt)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dir}/Nazwa.txt)
+      file(STRINGS ${dir}/Nazwa.txt polish_name LIMIT_COUNT 1 ENCODING UTF-8)
+      string(STRIP "${polish_name}" polish_name)
+      if(polish_name AND NOT polish_name STREQUAL name)
+        # A build folder made before the set had its name still holds the
+        # set under the folder's name: it would be listed twice.
+        file(REMOVE ${C_DESTINATION}/Data/${name}.dat ${C_DESTINATION}/Data/${name}-Autorzy.txt)
+        set(name "${polish_name}")
+      endif()
+    endif()
     file(GLOB set_files CONFIGURE_DEPENDS ${dir}/*)
     set(set_out ${C_DESTINATION}/Data/${name}.dat)
     add_custom_command(OUTPUT ${set_out}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${C_DESTINATION}/Data
       COMMAND lumora-pak create ${set_out} ${dir}
       DEPENDS lumora-pak ${set_files}
-      COMMENT "Packing the picture set ${name}"
+      COMMENT "Packing the picture set \"${name}\""
       VERBATIM)
     list(APPEND outputs ${set_out})
     if(EXISTS ${dir}/Autorzy.txt)

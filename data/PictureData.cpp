@@ -79,6 +79,13 @@ QStringList PictureData::scanSetFileNames(const QString& folder)
     return names;
 }
 
+QString PictureData::chooserItem(int number, const QString& setName)
+{
+    if (setName.isEmpty())
+        return QStringLiteral("Zestaw nr %1").arg(number);
+    return QStringLiteral("Zestaw nr %1 \u2013 %2").arg(number).arg(setName);
+}
+
 QStringList PictureData::ScanSetFiles(const QString& folder)
 {
     QStringList names = scanSetFileNames(folder);
@@ -151,7 +158,7 @@ Status PictureData::OpenPictureData(const QString& programDir, Settings& setting
     }
     if (SetCount > 1)
         for (int i = 1; i <= SetCount; ++i)
-            chooserItems.append(QStringLiteral("Zestaw nr %1").arg(i));
+            chooserItems.append(chooserItem(i, SetFiles.at(i - 1)));
     return saved;
 }
 

@@ -35,11 +35,16 @@ public:
     // fotografiami" when there is none (or says that the folder can't be
     // read), otherwise puts SetIndex back to 0 (and saves the settings) when
     // it names no set and loads the current set's captions. With more than
-    // one set the chooser gets "Zestaw nr 1", "Zestaw nr 2", ... in the order
-    // of SetFiles. Gives the error of that save, for the caller to report.
+    // one set the chooser gets "Zestaw nr 1 – Name", "Zestaw nr 2 – Name",
+    // ... in the order of SetFiles (see chooserItem). Gives the error of
+    // that save, for the caller to report.
     Status OpenPictureData(const QString& programDir, Settings& settings, SettingsStore& store, MessageBoxes& boxes,
                            QStringList& chooserItems);
     void ClosePictureData();
+    // A set as the chooser names it: its number and its file's name without
+    // the extension ("Zestaw nr 2 – Wycieczka do zoo"), so that a teacher
+    // finds the set saved under that name.
+    static QString chooserItem(int number, const QString& setName);
 
     // Reads the captions of set SetIndex into SetTexts and TextCount. On any
     // failure (a caption file without a line included) shows "Błąd" /

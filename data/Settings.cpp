@@ -173,9 +173,10 @@ Status SettingsStore::LoadSettings(const QString& programDir)
 
 void SettingsStore::removeStaleTemporaryFiles() const
 {
-    // A save that was killed before its rename leaves its temporary file;
-    // the names are those the save makes: "Lumo.ini." and six characters.
-    static const QRegularExpression stale(QStringLiteral("^Lumo\\.ini\\.[A-Za-z0-9]{6}$"));
+    // A save that was killed before its rename leaves its temporary file.
+    // Only names the save makes go, and no person would choose one: a file
+    // "Lumo.ini.backup" that a teacher keeps beside the settings stays.
+    static const QRegularExpression stale(QStringLiteral("^\\.Lumo\\.ini\\.lumora-tmp-[A-Za-z0-9]{6}$"));
     const QDir dir(m_programDir);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
         if (stale.match(name).hasMatch())
@@ -185,7 +186,10 @@ void SettingsStore::removeStaleTemporaryFiles() const
 int SettingsStore::writeThroughTemporaryFile(const QByteArray& text, bool& folderRefused)
 {
     const QByteArray target = QFile::encodeName(fileName());
-    QByteArray temporary = target + ".XXXXXX";
+    // Hidden and named so that no person would choose it (see
+    // removeStaleTemporaryFiles).
+    const QByteArray folder = QFile::encodeName(m_programDir);
+    QByteArray temporary = folder + "/.Lumo.ini.lumora-tmp-XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         folderRefused = true;

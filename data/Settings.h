@@ -89,8 +89,8 @@ public:
     // defaults when there is none. A missing or unreadable value takes its
     // default; start-up always goes on with usable values. The error, when
     // there is one, says the file could not be read or written. Temporary
-    // files "Lumo.ini.XXXXXX" that an interrupted save left behind are
-    // removed first.
+    // files ".Lumo.ini.lumora-tmp-XXXXXX" that an interrupted save left
+    // behind are removed first.
     Status LoadSettings(const QString& programDir);
 
     // Writes the five lines through a temporary file beside Lumo.ini that

@@ -109,8 +109,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Qt, libjpeg and ALSA come from the binaries; the platform plugins are a
 # package of their own that no binary links against. The windows are laid
 # out for Liberation Sans: the system's copy comes with fonts-liberation2
-# (the program's built-in copy is only for systems without it).
+# (the program's built-in copy is only for systems without it). Qt's own
+# texts (menus, standard buttons, file dialogs) are Polish through
+# qt6-translations-l10n.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

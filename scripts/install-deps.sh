@@ -15,7 +15,7 @@ packages=(
   openbox orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
   fonts-dejavu-core fonts-liberation2
   xdg-utils desktop-file-utils
-  qt6-image-formats-plugins
+  qt6-image-formats-plugins qt6-translations-l10n
   lintian appstream man-db
 )
 

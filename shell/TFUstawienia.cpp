@@ -19,7 +19,7 @@ const QColor kButton(0x00, 0x40, 0x00);
 const QList<ui::ControlRow> kLayout = {
     { .name = "FUstawienia", .geometry = { 0, 0, 226, 296 }, .color = kGreen },
     { .name = "Panel1", .geometry = { 0, 0, 226, 296 }, .color = kGreen },
-    { .name = "Label1", .geometry = { 24, 10, 152, 13 }, .caption = "Zmiena ustawień programu", .fontColor = Qt::white, .bold = true },
+    { .name = "Label1", .geometry = { 24, 10, 152, 13 }, .caption = "Zmiana ustawień programu", .fontColor = Qt::white, .bold = true },
     { .name = "RTempo", .geometry = { 8, 29, 208, 74 }, .caption = " Tempo pracy ", .fontColor = Qt::white },
     { .name = "BBlokuj", .geometry = { 8, 104, 208, 36 } },
     { .name = "CBlokuj", .geometry = { 8, 12, 185, 17 }, .caption = " Blokuj ponowny wybór obrazka", .fontColor = Qt::white },
@@ -37,7 +37,7 @@ TFUstawienia::TFUstawienia(QWidget* parent, ShellData* data)
 {
     setObjectName(QStringLiteral("FUstawienia"));
     setFont(ui::programFont());
-    setAccessibleName(QStringLiteral("Zmiena ustawień programu"));
+    setAccessibleName(QStringLiteral("Zmiana ustawień programu"));
     Panel1 = new ui::Panel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setBevel(ui::Bevel::Raised);

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -75,8 +76,12 @@ TForm1::TForm1(Services services, ShellData* data)
     setPalette(pal);
     setAutoFillBackground(true);
     setFont(ui::programFont());
-    setFocusPolicy(Qt::StrongFocus);
-    m_openHelp = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    // Tab may give the window itself the keyboard, a click never does: a
+    // click on a label, a disabled button or the background of an activity
+    // window (all children of this one) leaves the focus where it was, so
+    // that a pupil's next letters still go into the answer box.
+    setFocusPolicy(Qt::TabFocus);
+    m_openHelp = [this](const QUrl& url) { return openWithDesktop(url); };
     buildControls();
     connectHandlers();
 }
@@ -353,15 +358,54 @@ void TForm1::LCloseClick()
 
 void TForm1::LPomocClick()
 {
-    // The help opens beside the program; a missing file is simply not opened.
+    // The help opens beside the program; a missing file is simply not
+    // opened. Without a web browser to show it the pupil is told so, and
+    // where the file is, instead of seeing nothing happen.
 #ifdef Q_OS_WIN
     const QString name = QStringLiteral("Lumora.chm");
 #else
     const QString name = QStringLiteral("Lumora.html");
 #endif
     const QFileInfo help(QDir::current().filePath(name));
-    if (help.exists() && m_openHelp)
-        m_openHelp(QUrl::fromLocalFile(help.absoluteFilePath()));
+    if (!help.exists() || !m_openHelp)
+        return;
+    const QUrl url = QUrl::fromLocalFile(help.absoluteFilePath());
+    if (!m_openHelp(url))
+        tellNoBrowser(url);
+}
+
+void TForm1::tellNoBrowser(const QUrl& help)
+{
+    m_services.boxes->show(QStringLiteral("Nie można otworzyć pomocy: w systemie nie ma przeglądarki "
+                                          "internetowej. Pomoc jest w pliku %1.")
+                               .arg(QDir::toNativeSeparators(help.toLocalFile())),
+        QStringLiteral("Pomoc"));
+}
+
+bool TForm1::openWithDesktop(const QUrl& url)
+{
+#ifdef Q_OS_WIN
+    return QDesktopServices::openUrl(url);
+#else
+    // Qt hands the file to xdg-open and reports only whether it started;
+    // xdg-open itself fails when no browser is set up. Its answer comes
+    // later, and the pupil is told then.
+    auto* opener = new QProcess(this);
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    connect(opener, &QProcess::finished, this, [this, opener, url](int code, QProcess::ExitStatus status) {
+        opener->deleteLater();
+        if (status != QProcess::NormalExit || code != 0)
+            ui::guarded([&] { tellNoBrowser(url); });
+    });
+    connect(opener, &QProcess::errorOccurred, this, [this, opener, url](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        opener->deleteLater();
+        ui::guarded([&] { tellNoBrowser(url); });
+    });
+    opener->start(QStringLiteral("xdg-open"), { url.toString() });
+    return true;
+#endif
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* e)

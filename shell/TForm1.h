@@ -53,8 +53,8 @@ public:
     // test gives one.
     void setWorkArea(const QRect& r) { m_workArea = r; }
     // How the help file is opened; the desktop's viewer unless a test
-    // records it.
-    void setHelpOpener(std::function<void(const QUrl&)> open) { m_openHelp = std::move(open); }
+    // records it. False when nothing could open it (no web browser).
+    void setHelpOpener(std::function<bool(const QUrl&)> open) { m_openHelp = std::move(open); }
 
     ActivityMenu& menu() { return m_menu; }
     const MainLayout& layoutInfo() const { return m_layout; }
@@ -135,6 +135,10 @@ private:
     void focusMenu();
     // The close hot spot from the keyboard asks first.
     void askToClose();
+    // The help file in the desktop's browser; false (or, from xdg-open,
+    // a message later) when there is none.
+    bool openWithDesktop(const QUrl& url);
+    void tellNoBrowser(const QUrl& help);
 
     // MenuView
     void stopClock(Clock clock) override;
@@ -157,7 +161,7 @@ private:
     ActivityWindows m_windows;
     MainLayout m_layout;
     QRect m_workArea;
-    std::function<void(const QUrl&)> m_openHelp;
+    std::function<bool(const QUrl&)> m_openHelp;
     bool m_started = false;
     bool m_paintReported = false;
     QList<ui::Label*> m_roundButtons;

@@ -7,7 +7,9 @@
 #include "ui/ErrorReport.h"
 #include "ui/ProgramFont.h"
 #include "ui/FocusStyle.h"
+#include "ui/InputWatch.h"
 #include "ui/QtServices.h"
+#include "ui/QtTranslations.h"
 
 #include <QIcon>
 #include <QImageReader>
@@ -19,8 +21,10 @@ using namespace lumora;
 int main(int argc, char** argv)
 {
     std::unique_ptr<ui::Application> app = shell::startApplication(argc, argv);
+    ui::loadQtPolish(*app);
     ui::installProgramFont();
     app->setStyle(ui::makeFocusStyle());
+    ui::watchInput(*app);
     // Read by Qt's own PNG reader: left to guess, Qt would load every image
     // plugin to ask whether it knows the format.
     QImageReader iconReader(QStringLiteral(":/res/MAINICON.png"), "PNG");

@@ -77,7 +77,7 @@ void ColorButton::paintEvent(QPaintEvent*)
         p.setFont(font());
         p.drawText(r.translated(shift), Qt::AlignCenter, text());
     }
-    if (m_focusFrame && hasFocus())
+    if (m_focusFrame && hasFocus() && focusRingsShown())
         drawFocusRing(p, r);
 }
 

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ComboList.h"
 
+#include "ui/FocusRing.h"
+
+#include <QAbstractItemView>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <QStylePainter>
 
 namespace lumora::ui {
 
@@ -39,6 +44,15 @@ void ComboList::setItems(const QStringList& items)
     clear();
     addItems(items);
     setCurrentIndex(-1);
+    // The open list is as wide as the longest name (it may reach past the
+    // box and its window), so that no name is cut.
+    const QFontMetrics metrics(view()->font());
+    int widest = 0;
+    for (const QString& item : items)
+        widest = std::max(widest, metrics.horizontalAdvance(item));
+    const int room = 2 * view()->frameWidth() + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view())
+        + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view()) + 12;
+    view()->setMinimumWidth(widest + room);
 }
 
 QStringList ComboList::items() const
@@ -58,6 +72,19 @@ void ComboList::setItemIndex(int index)
 void ComboList::setItemHeight(int px)
 {
     setItemDelegate(new FixedHeightRows(px, this));
+}
+
+void ComboList::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    if (hasFocus() && focusRingsShown())
+        drawFocusRing(painter, rect());
 }
 
 void ComboList::setHint(const QString& hint)

@@ -24,6 +24,11 @@ public:
 
 signals:
     void userSelected(int index);
+
+protected:
+    // The box as the style draws it, but its focus shown with the program's
+    // ring (and only once the keyboard is used), not the style's own frame.
+    void paintEvent(QPaintEvent* e) override;
 };
 
 } // namespace lumora::ui

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FocusRing.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QWidget>
 
 namespace lumora::ui {
 
 namespace {
+
+bool g_ringsShown = false;
 
 // Three one-pixel lines, each one pixel further inside: black, white and
 // dashed black. `inset` is how far the outer line lies inside r.
@@ -35,6 +39,27 @@ void drawRoundFocusRing(QPainter& p, const QRect& r)
 {
     // One pixel in, so that the outer circle stays within the round mask.
     drawRing(p, r, 1, [&p](const QRect& q) { p.drawEllipse(q); });
+}
+
+bool focusRingsShown()
+{
+    return g_ringsShown;
+}
+
+void showFocusRings(bool on)
+{
+    if (on == g_ringsShown)
+        return;
+    g_ringsShown = on;
+    QWidget* w = QApplication::focusWidget();
+    if (!w)
+        return;
+    w->update();
+    // A ring drawn around a control, outside it, lies on its parent.
+    if (QWidget* parent = w->parentWidget()) {
+        const int m = kFocusRingWidth + 1;
+        parent->update(w->geometry().adjusted(-m, -m, m, m));
+    }
 }
 
 } // namespace lumora::ui

@@ -17,6 +17,8 @@ public:
         const QWidget* widget) const override
     {
         if (element == PE_FrameFocusRect && option && painter) {
+            if (!focusRingsShown())
+                return;
             // Around the caption, with a little room so that the lines do
             // not cross its letters.
             drawFocusRing(*painter, option->rect.adjusted(-3, -2, 3, 2));

@@ -10,7 +10,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
+#include <cmath>
 
 namespace lumora::ui {
 
@@ -143,6 +145,14 @@ void Form::closeForm()
         m_loop->quit();
 }
 
+QPoint Form::centredIn(const QRect& area, QSize size)
+{
+    // nearbyint rounds halves to the even neighbour.
+    return area.topLeft()
+        + QPoint(int(std::nearbyint((area.width() - size.width()) / 2.0)),
+            int(std::nearbyint((area.height() - size.height()) / 2.0)));
+}
+
 void Form::showModal()
 {
     if (m_loop)
@@ -150,10 +160,13 @@ void Form::showModal()
     if (m_kind == Kind::Dialog) {
         if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
             const QRect area = s->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
+            move(centredIn(area, size()));
         }
     }
     setWindowModality(Qt::ApplicationModal);
+    // The control that had the keyboard gets it back when the dialog is
+    // closed, whichever way: the next Tab goes on from there.
+    const QPointer<QWidget> before = QApplication::focusWidget();
     QEventLoop loop;
     m_loop = &loop;
     showForm();
@@ -161,6 +174,10 @@ void Form::showModal()
         loop.exec();
     m_loop = nullptr;
     setWindowModality(Qt::NonModal);
+    if (before && before->isVisible() && before->isEnabled() && !isAncestorOf(before)) {
+        before->activateWindow();
+        before->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 } // namespace lumora::ui

@@ -35,6 +35,9 @@ public:
     void closeForm();
     // Centres the dialog on the screen, shows it and waits until closeForm.
     void showModal();
+    // Where a dialog of this size stands centred in the area: half the room
+    // left over on each side, rounded to the nearest pixel, halves to even.
+    static QPoint centredIn(const QRect& area, QSize size);
     bool isModalShowing() const { return m_loop != nullptr; }
     // Gives the focus to the first control that takes it with Tab; false
     // when the window has none.

@@ -87,6 +87,12 @@ void ImageControl::updateRing()
 
 void ImageControl::keyPressEvent(QKeyEvent* e)
 {
+    // Shift+F10 opens the menu as the menu key does (Qt gives a context
+    // menu event only for the latter).
+    if (m_menu && e->key() == Qt::Key_F10 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        openMenuFromKeyboard();
+        return;
+    }
     const bool choose = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
     if (m_grid) {
         const int before = m_cursor.cell();
@@ -205,7 +211,7 @@ void ImageControl::pictureChanged(const QRect& r)
 void ImageControl::paintEvent(QPaintEvent* e)
 {
     guardedEvent([this] { loadPending(); });
-    const bool ring = hasFocus() && focusPolicy() != Qt::NoFocus;
+    const bool ring = hasFocus() && focusPolicy() != Qt::NoFocus && focusRingsShown();
     if (m_picture.isNull() && !ring)
         return;
     QPainter p(this);
@@ -252,8 +258,21 @@ void ImageControl::contextMenuEvent(QContextMenuEvent* e)
 {
     // From the keyboard (the menu key, Shift+F10) the menu opens over the
     // picture's middle.
-    if (m_menu)
-        m_menu->popup(e->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center()) : e->globalPos());
+    if (!m_menu)
+        return;
+    if (e->reason() == QContextMenuEvent::Keyboard)
+        openMenuFromKeyboard();
+    else
+        m_menu->popup(e->globalPos());
+}
+
+void ImageControl::openMenuFromKeyboard()
+{
+    // Its first item is highlighted, so that one Return chooses it.
+    const QList<QAction*> items = m_menu->actions();
+    m_menu->popup(mapToGlobal(rect().center()), items.isEmpty() ? nullptr : items.first());
+    if (!items.isEmpty())
+        m_menu->setActiveAction(items.first());
 }
 
 } // namespace lumora::ui

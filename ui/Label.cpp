@@ -10,6 +10,43 @@
 
 namespace lumora::ui {
 
+namespace {
+
+// The focus ring of a label with a caption, lying on the label's parent
+// around the label with a pixel of air between, so that no letter touches
+// it. The mouse goes through it to what lies beneath.
+class OutsideRing final : public QWidget {
+public:
+    explicit OutsideRing(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void follow(const QWidget* label)
+    {
+        const int m = kFocusRingWidth + 1;
+        setGeometry(label->geometry().adjusted(-m, -m, m, m));
+        QRegion frame(rect());
+        frame -= rect().adjusted(kFocusRingWidth, kFocusRingWidth, -kFocusRingWidth, -kFocusRingWidth);
+        setMask(frame);
+        raise();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!focusRingsShown())
+            return;
+        QPainter p(this);
+        drawFocusRing(p, rect());
+    }
+};
+
+} // namespace
+
 Label::Label(QWidget* parent, const QString& caption)
     : QWidget(parent)
 {
@@ -27,6 +64,7 @@ void Label::setCaption(const QString& caption)
         return;
     m_caption = caption;
     updateAccessibleName();
+    placeOutsideRing();
     if (m_autoSize)
         fitToText();
     update();
@@ -125,6 +163,34 @@ void Label::resizeEvent(QResizeEvent* e)
     if (m_round)
         setMask(QRegion(rect(), QRegion::Ellipse));
     QWidget::resizeEvent(e);
+    placeOutsideRing();
+}
+
+void Label::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    placeOutsideRing();
+}
+
+void Label::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    placeOutsideRing();
+}
+
+void Label::placeOutsideRing()
+{
+    const bool wanted = hasFocus() && focusPolicy() != Qt::NoFocus && !m_round && !m_caption.isEmpty()
+        && isVisible() && parentWidget();
+    if (!wanted) {
+        if (m_outsideRing)
+            m_outsideRing->hide();
+        return;
+    }
+    if (!m_outsideRing)
+        m_outsideRing = new OutsideRing(parentWidget());
+    static_cast<OutsideRing*>(m_outsideRing)->follow(this);
+    m_outsideRing->show();
 }
 
 void Label::setAccessiblePrefix(const QString& prefix)
@@ -154,7 +220,9 @@ void Label::fitToText()
 
 void Label::paintEvent(QPaintEvent*)
 {
-    const bool ring = hasFocus() && focusPolicy() != Qt::NoFocus;
+    // A captioned label's ring lies outside it (placeOutsideRing).
+    const bool ring = hasFocus() && focusPolicy() != Qt::NoFocus && focusRingsShown()
+        && (m_round || m_caption.isEmpty());
     if (m_caption.isEmpty() && !ring)
         return;
     QPainter p(this);
@@ -210,12 +278,14 @@ void Label::keyPressEvent(QKeyEvent* e)
 void Label::focusInEvent(QFocusEvent* e)
 {
     QWidget::focusInEvent(e);
+    placeOutsideRing();
     update();
 }
 
 void Label::focusOutEvent(QFocusEvent* e)
 {
     QWidget::focusOutEvent(e);
+    placeOutsideRing();
     update();
 }
 

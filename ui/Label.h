@@ -5,7 +5,9 @@
 // only catches the mouse over a picture beneath it. A hot spot takes the
 // keyboard focus, shows it with the focus ring and answers Return and Space
 // like a click; a checkable one (a tile the pupil marks) answers Space only,
-// so that Return goes on to its window.
+// so that Return goes on to its window. The ring of a hot spot with a
+// caption is drawn around the label, outside it, so that it covers no
+// letter.
 
 #include "ui/ClickTracker.h"
 
@@ -57,6 +59,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -67,6 +71,8 @@ protected:
 
 private:
     void fitToText();
+    // The ring around a captioned hot spot: shown while it has the focus.
+    void placeOutsideRing();
     void updateAccessibleName();
 
     QString m_caption;
@@ -80,6 +86,7 @@ private:
     ClickTracker m_click;
     bool m_checkable = false;
     bool m_checked = false;
+    QWidget* m_outsideRing = nullptr;
 };
 
 } // namespace lumora::ui

@@ -2,6 +2,7 @@
 #include "ui/Memo.h"
 
 #include "ui/FocusRing.h"
+#include "ui/InputWatch.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -16,6 +17,8 @@ Memo::Memo(QWidget* parent)
     setScrollBar(false);
     // Tab leaves the text; it never types into it.
     setTabChangesFocus(true);
+    // A held arrow scrolls on, as in any reader.
+    setProperty(kScrollsWhileHeld, true);
     // Scrolling moves the pixels on the screen, ring included: draw it anew.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
 }
@@ -23,7 +26,7 @@ Memo::Memo(QWidget* parent)
 void Memo::paintEvent(QPaintEvent* e)
 {
     QPlainTextEdit::paintEvent(e);
-    if (hasFocus()) {
+    if (hasFocus() && focusRingsShown()) {
         QPainter p(viewport());
         drawFocusRing(p, viewport()->rect());
     }

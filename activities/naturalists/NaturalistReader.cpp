@@ -105,6 +105,9 @@ Status NaturalistReader::ListaKomboClick(int index)
     m_screen.listIndex = index;
     SelectNaturalist(index + 1);
     m_screen.RE.clear();
+    // The plate is emptied with the text: behind a box about this entry's
+    // text the last entry's portrait would look like this one's.
+    m_screen.portrait = QImage();
     loadText();
     if (ShowPortrait(NaturalistPhotoFile).ok())
         return success();

@@ -28,7 +28,7 @@ const std::array<NaturalistEntry, NaturalistCount>& naturalistEntries();
 // What the naturalists' window shows; the window copies it onto its controls.
 struct NaturalistScreen {
     int listIndex = 0; // the item selected in ListaKombo
-    QString Tytul = QStringLiteral("Tytul");
+    QString Tytul = QStringLiteral("Tytuł");
     QStringList RE; // the lines of the text page
     QImage portrait; // what ImOdkr holds, at its decoded size
     bool open = true; // false once the window has closed itself

@@ -35,7 +35,7 @@ const QList<ui::ControlRow>& controlTable()
         { .name = "ImTlo", .geometry = { 0, 0, 489, 366 } },
         { .name = "Label1", .geometry = { 288, 0, 0, 0 }, .caption = "Dokonaj wyboru", .fontColor = Qt::white,
             .autoSize = true },
-        { .name = "Tytul", .geometry = { 120, 32, 0, 0 }, .caption = "Tytul", .fontColor = Qt::white,
+        { .name = "Tytul", .geometry = { 120, 32, 0, 0 }, .caption = "Tytuł", .fontColor = Qt::white,
             .autoSize = true },
         { .name = "ListaKombo", .geometry = { 286, 12, 140, 21 } },
         { .name = "Panel2", .geometry = { 125, 52, 345, 291 }, .color = Qt::white },

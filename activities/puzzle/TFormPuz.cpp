@@ -38,7 +38,7 @@ const QList<ui::ControlRow>& formLayout()
         { .name = u"Panel2"_s, .geometry = { 9, 102, 393, 265 }, .visible = false },
         { .name = u"ImPuzzle"_s, .geometry = { 0, 0, 393, 265 } },
         { .name = u"Nr1Edit"_s, .geometry = { 422, 282, 41, 21 } },
-        { .name = u"bb1"_s, .geometry = { 473, 280, 24, 24 }, .hint = u"Włącza i wyłącza zegaz"_s,
+        { .name = u"bb1"_s, .geometry = { 473, 280, 24, 24 }, .hint = u"Włącza i wyłącza zegar"_s,
             .color = ButtonColor, .fontColor = Qt::white },
         { .name = u"NrBut1"_s, .geometry = { 422, 308, 75, 20 }, .caption = u"Wprowadź"_s,
             .hint = u"Wybór obrazka o podanym numerze"_s, .color = ButtonColor, .fontColor = Qt::white },

@@ -331,7 +331,7 @@ QString QuizSeries::gradeComment(int rightCount)
     case 9:
         return QStringLiteral("Jest dobrze, ale stać Cię na więcej.");
     default:
-        return QStringLiteral("Jesteś fantystyczny, ale nie wpadaj w samouwielbienie.");
+        return QStringLiteral("Jesteś fantastyczny, ale nie wpadaj w samouwielbienie.");
     }
 }
 

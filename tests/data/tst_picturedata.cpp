@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(settingsWhenArchiveOpened, QByteArray("[DATA]\r\nFolder=Data\r\nName=0\r\nTempo=2\r\nBlokada=0\r\n"));
         QCOMPARE(f.data.SetFiles, QStringList({ "A", "b", "c" }));
         QCOMPARE(f.data.SetTexts, kLisy);
-        QCOMPARE(f.chooser, QStringList({ "Zestaw nr 1", "Zestaw nr 2", "Zestaw nr 3" }));
+        QCOMPARE(f.chooser, QStringList({ "Zestaw nr 1 – A", "Zestaw nr 2 – b", "Zestaw nr 3 – c" }));
         QVERIFY(f.boxes.shown.isEmpty());
     }
 

@@ -291,18 +291,21 @@ private slots:
             QCOMPARE(readFile(dir.filePath("Lumo.ini")), kDefaultFile);
     }
 
-    // A save killed before its rename leaves "Lumo.ini.XXXXXX": the next
-    // start removes it, and nothing else.
+    // A save killed before its rename leaves its temporary file: the next
+    // start removes it, and nothing else; a teacher's "Lumo.ini.backup"
+    // and other names a person would choose stay.
     void staleTemporaryFilesAreRemovedAtStart()
     {
         QTemporaryDir dir;
-        for (const char* name : { "Lumo.ini.a1B2c3", "Lumo.ini.ZZZZZZ", "Lumo.ini.bak", "Lumo.ini.abc12", "Lumo.ini.abc1234" })
+        for (const char* name : { ".Lumo.ini.lumora-tmp-a1B2c3", ".Lumo.ini.lumora-tmp-ZZZZZZ", "Lumo.ini.backup",
+                 "Lumo.ini.a1B2c3", "Lumo.ini.bak", ".Lumo.ini.lumora-tmp-abc12" })
             QVERIFY(writeFile(dir.filePath(name), "Tempo=1\r\n"));
         Settings s;
         SettingsStore store(s);
         QVERIFY(store.LoadSettings(dir.path()).ok());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-                 QStringList({ "Lumo.ini", "Lumo.ini.abc12", "Lumo.ini.abc1234", "Lumo.ini.bak" }));
+                 QStringList({ ".Lumo.ini.lumora-tmp-abc12", "Lumo.ini", "Lumo.ini.a1B2c3", "Lumo.ini.backup",
+                     "Lumo.ini.bak" }));
     }
 
     // A huge Lumo.ini is read only as far as a settings file can sensibly

@@ -23,8 +23,7 @@ for f in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launc
 done
 [ -n "$launcher" ] || { echo "SKIP: the AT-SPI bus (at-spi2-core) is not installed"; exit 77; }
 
-. "$(dirname "$(realpath "$0")")/private_display.sh"
-start_private_display "$work"
+. "$(dirname "$(realpath "$0")")/xvfb_session.sh"
 
 cd "$progdir" || exit 1
 DISPLAY=:$display dbus-run-session -- $py "$here/accessibility_tree.py" "$bin" "$progdir" "$display"

@@ -102,6 +102,14 @@ def key(*names):
         pump(0.3)
 
 
+def hold(name, seconds):
+    """Holds a key down, as a pupil leaning on it: X repeats it meanwhile."""
+    subprocess.run(["xdotool", "keydown", name], env=env, check=False)
+    time.sleep(seconds)
+    subprocess.run(["xdotool", "keyup", name], env=env, check=False)
+    pump(0.5)
+
+
 def role_name(node):
     try:
         return node.getRoleName()
@@ -150,7 +158,9 @@ try:
                      lambda: (lambda f: f if f is not None and f.name == "Następne pytanie" else None)(focused(app)))
     if arrow is not None and role_name(arrow) != "push button":
         fail(f"the arrow is a \"{role_name(arrow)}\", not a push button")
-    key("Return")
+    # Held on the arrow, Return starts one question and answers nothing:
+    # the repeats of a held key never act.
+    hold("Return", 1.5)
     answer = wait_for("a question does not put the focus on the first answer",
                       lambda: (lambda f: f if f is not None and f.name and f.name != "Następne pytanie" else None)(focused(app)))
     answers = [n for n in walk(app) if role_name(n) == "push button" and showing(n)

@@ -20,8 +20,7 @@ for tool in import convert; do
 done
 [ -f "$reference" ] || { echo "FAIL: the background picture $reference is missing (it comes with the built-in artwork)"; exit 1; }
 
-. "$(dirname "$(realpath "$0")")/private_display.sh"
-start_private_display "$work"
+. "$(dirname "$(realpath "$0")")/xvfb_session.sh"
 
 cd "$progdir" || exit 1
 DISPLAY=:$display QT_QPA_PLATFORM=xcb LUMORA_REPORT_PAINT=1 "$bin" >"$work/app.log" 2>&1 &

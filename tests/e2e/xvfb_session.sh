@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the end-to-end scripts: a private Xvfb display of 1024x768 for
-# the program, both ended and the scratch folder removed when the script
-# exits. Sets work (a scratch folder) and DISPLAY; the script puts its
-# program's process id into app_pid.
+# Sourced by every end-to-end script that needs a display: a private Xvfb
+# display of 1024x768 for the program, both ended and the scratch folder
+# removed when the script exits. Sets work (a scratch folder), DISPLAY
+# (":N") and display (its number N, no other display's); the script puts
+# its program's process id into app_pid. Exits with a failure when Xvfb
+# does not start.
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
@@ -19,4 +21,5 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+display=$(head -n 1 "$work/display")
+export DISPLAY=":$display"

@@ -152,6 +152,30 @@ private slots:
         QVERIFY(r.screen().open);
     }
 
+    // Behind the box about an unreadable text the plate is empty: the last
+    // entry's portrait must not stand beside the new title.
+    void boxAboutATextStandsOverAnEmptyPlate()
+    {
+        Archive a;
+        a.missing << QStringLiteral("Mendel.txt");
+        NaturalistReader::Loaders loaders = a.loaders();
+        NaturalistReader* reader = nullptr;
+        bool plateEmptyBehindTheBox = false;
+        loaders.text = [&, read = loaders.text](const QString& member) {
+            if (member == QStringLiteral("Mendel.txt"))
+                plateEmptyBehindTheBox = reader->screen().portrait.isNull();
+            return read(member);
+        };
+        NaturalistReader r(a.fakes.services(), loaders);
+        reader = &r;
+        r.FormShow();
+        QVERIFY(r.ListaKomboClick(8).ok()); // Darwin, with a portrait of his own
+        QVERIFY(!r.screen().portrait.isNull());
+        QVERIFY(r.ListaKomboClick(7).ok()); // Mendel: no text
+        QVERIFY(plateEmptyBehindTheBox);
+        QVERIFY(!r.screen().portrait.isNull()); // then the book is shown
+    }
+
     void missingPhotoFallsBackToThePlainIntroduction()
     {
         Archive a;

@@ -10,6 +10,7 @@
 #include "ui/ComboList.h"
 #include "ui/ErrorReport.h"
 #include "ui/ImageControl.h"
+#include "ui/InputWatch.h"
 #include "ui/Label.h"
 #include "ui/Memo.h"
 #include "ui/PopupMenu.h"
@@ -97,6 +98,9 @@ void pickWithKeyboard(TFOdkrywcy& w, int index)
 class TestNaturalistWindow : public QObject {
     Q_OBJECT
 private slots:
+    // As in the program: the keys the pupil uses show the focus ring.
+    void initTestCase() { ui::watchInput(*qApp); }
+
     void missingArchiveShowsBothMessagesInOrderAndHides()
     {
         ReaderFixture f(false);
@@ -111,8 +115,8 @@ private slots:
     }
 
     // Behind each box the window shows what the steps before it have done:
-    // the new title and an empty page, not the design caption or the entry
-    // read before; the portrait changes only after the text.
+    // the new title, an empty page and an empty plate, not the design
+    // caption or the entry read before.
     void boxesShowOverTheStepsDoneSoFar_data()
     {
         QTest::addColumn<int>("pick"); // -1: the archive goes before the window is shown again
@@ -138,8 +142,9 @@ private slots:
             titles.append(w.Tytul->caption());
             QVERIFY2(w.RE->toPlainText().isEmpty(), "the last entry's text shows behind the box");
             QCOMPARE(w.ListaKombo->itemIndex(), std::max(pick, 0));
-            // A show starts afresh; a choice changes the portrait after the text.
-            QCOMPARE(w.ImOdkr->picture().isNull(), pick < 0);
+            // A show starts afresh, and so does a choice: the last entry's
+            // portrait does not stand beside the new title.
+            QVERIFY(w.ImOdkr->picture().isNull());
         };
         if (pick == -1) {
             w.closeForm();

@@ -10,6 +10,7 @@
 #include "ui/Edit.h"
 #include "ui/ErrorReport.h"
 #include "ui/ImageControl.h"
+#include "ui/InputWatch.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Timer.h"
@@ -146,6 +147,9 @@ private slots:
     // on the screen: the board's picture holds the pieces and nothing else.
     void gamePlayedToAWinWithTheKeys()
     {
+        // As in the program: the keys the pupil uses show the focus ring.
+        static const bool watching = (ui::watchInput(*qApp), true);
+        Q_UNUSED(watching);
         WindowRig rig(1, 1);
         QApplication::setActiveWindow(&rig.form);
         QVERIFY(QTest::qWaitForWindowActive(&rig.form));

@@ -68,7 +68,7 @@ private slots:
         QTest::newRow("8") << 8 << "8 odpowiedzi poprawnych - dobry" << "Jest tak sobie. Musisz jeszcze trochę popracować.";
         QTest::newRow("9") << 9 << "9 odpowiedzi poprawnych - bardzo dobry" << "Jest dobrze, ale stać Cię na więcej.";
         QTest::newRow("10") << 10 << "Wszystkie odpowiedzi poprawne - celujący"
-                            << "Jesteś fantystyczny, ale nie wpadaj w samouwielbienie.";
+                            << "Jesteś fantastyczny, ale nie wpadaj w samouwielbienie.";
     }
     void grades()
     {

@@ -14,12 +14,16 @@
 #include "activities/continents/TFmapy.h"
 #include "activities/quiz/TForm2.h"
 #include "activities/puzzle/TFormPuz.h"
+#include "activities/recognise/TFormGdzie.h"
+#include "ui/Edit.h"
+#include "ui/Label.h"
 #include "data/Grafika.h"
 #include "ui/ColorButton.h"
 #include "ui/ImageControl.h"
 #include "support/Fakes.h"
 #include "support/ModalRescue.h"
 #include "ui/ErrorReport.h"
+#include "ui/FocusRing.h"
 #include "ui/ResourcePictures.h"
 
 #include <QRadioButton>
@@ -253,18 +257,30 @@ private slots:
         const QString old = QDir::currentPath();
         QDir::setCurrent(dir.path());
         QList<QUrl> opened;
-        form1()->setHelpOpener([&](const QUrl& u) { opened << u; });
+        bool browser = true;
+        const qsizetype boxesBefore = m_fakes.boxes.shown.size();
+        form1()->setHelpOpener([&](const QUrl& u) {
+            opened << u;
+            return browser;
+        });
         QTest::mouseClick(form1()->LPomoc, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(opened.isEmpty()); // no file, nothing opened and nothing said
         QFile help(dir.filePath("Lumora.html"));
         QVERIFY(help.open(QIODevice::WriteOnly));
         help.close();
         QTest::mouseClick(form1()->LPomoc, Qt::LeftButton, {}, QPoint(5, 5));
-        QDir::setCurrent(old);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(QFileInfo(opened[0].toLocalFile()).fileName(), QStringLiteral("Lumora.html"));
         QCOMPARE(form1()->menu().CurrentActivity, 0);
         QVERIFY(m_errors.shown.isEmpty());
+        QCOMPARE(m_fakes.boxes.shown.size(), boxesBefore);
+        // No web browser: the pupil is told why nothing opens, and where the help is.
+        browser = false;
+        QTest::mouseClick(form1()->LPomoc, Qt::LeftButton, {}, QPoint(5, 5));
+        QDir::setCurrent(old);
+        QCOMPARE(m_fakes.boxes.shown.size(), boxesBefore + 1);
+        QVERIFY(m_fakes.boxes.shown.last().first.contains(QStringLiteral("przeglądarki")));
+        QVERIFY(m_fakes.boxes.shown.last().first.contains(QStringLiteral("Lumora.html")));
     }
 
     void ctrlLOpensTheChooserOnTheCurrentSet()
@@ -588,6 +604,60 @@ private slots:
         QVERIFY(w.Fmapy->isAncestorOf(QApplication::focusWidget()));
     }
 
+    // Ctrl+L or Ctrl+U closed with Escape or Return gives the keyboard back
+    // to the control that had it; the next Tab goes on from there.
+    void focusComesBackAfterADialog()
+    {
+        activate();
+        form1()->LPuzzle->setFocus(Qt::TabFocusReason);
+        const std::pair<int, ui::Form*> dialogs[] = {
+            { Qt::Key_L, w.FWyborZestawu }, { Qt::Key_U, w.FUstawienia },
+        };
+        for (auto [letter, dialog] : dialogs) {
+            for (int closing : { int(Qt::Key_Escape), int(Qt::Key_Return) }) {
+                test::ModalRescue rescue(dialog);
+                QTimer::singleShot(0, this, [&, closing, dialog = dialog] {
+                    QWidget* in = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+                    QTest::keyClick(in, Qt::Key(closing));
+                });
+                press(letter, Qt::ControlModifier);
+                QVERIFY(!rescue.rescued());
+                QVERIFY(!dialog->isVisible());
+                QTRY_COMPARE(QApplication::focusWidget(), form1()->LPuzzle);
+            }
+        }
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form1()->LMapy);
+    }
+
+    // A click on a label, on a window's background, on a disabled button or
+    // on the open activity's own button leaves the answer box with the
+    // keyboard and its selection: the pupil's next letters still go in.
+    void clicksBesideTheAnswerBoxKeepItsFocus()
+    {
+        activate();
+        form1()->LPanstwoClick();
+        TFormGdzie* game = w.FormGdzie;
+        QVERIFY(game->isVisible());
+        game->NazwaEdit->setFocus(Qt::TabFocusReason);
+        game->NazwaEdit->setText(QStringLiteral("LIS"));
+        game->NazwaEdit->selectAll();
+        game->Sprawdz->setEnabled(false);
+        const std::pair<QWidget*, QPoint> clicks[] = {
+            { game->Nazwa, game->Nazwa->rect().center() },
+            { game, QPoint(2, 2) },
+            { game->Sprawdz, game->Sprawdz->rect().center() },
+            { form1()->LPanstwo, form1()->LPanstwo->rect().center() },
+            { form1(), QPoint(2, 2) },
+        };
+        for (auto [target, at] : clicks) {
+            QTest::mouseClick(target, Qt::LeftButton, {}, at);
+            QVERIFY2(game->NazwaEdit->hasFocus(), qPrintable(target->objectName()));
+            QCOMPARE(game->NazwaEdit->selectedText(), QStringLiteral("LIS"));
+        }
+        QCOMPARE(form1()->menu().CurrentActivity, 4);
+    }
+
     void menuTabOrderEndsWithMinimiseAndClose()
     {
         activate();
@@ -686,6 +756,7 @@ private slots:
     void transitionLeavesBackgroundAsItWasWithFocusShown()
     {
         activate();
+        ui::showFocusRings(true); // as after a key
         form1()->LClose->setFocus();
         const QImage picture = form1()->ImTlo->picture();
         const QImage screen = form1()->PTlo->grab().toImage();

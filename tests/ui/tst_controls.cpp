@@ -12,6 +12,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/Timer.h"
 
+#include <QAbstractItemView>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -46,6 +47,26 @@ void typeText(QWidget* w, const QString& text)
 class TestControls : public QObject {
     Q_OBJECT
 private slots:
+    // A dialog stands in the middle of the screen: the room left over is
+    // shared equally, halves rounded to the even pixel.
+    void dialogIsCentred_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("settings on 1024x768") << QRect(0, 0, 1024, 768) << QSize(226, 182) << QPoint(399, 293);
+        QTest::newRow("chooser on 1024x738") << QRect(0, 0, 1024, 738) << QSize(226, 86) << QPoint(399, 326);
+        QTest::newRow("half a pixel to even") << QRect(0, 0, 1023, 767) << QSize(226, 182) << QPoint(398, 292);
+        QTest::newRow("area off the origin") << QRect(100, 30, 1024, 768) << QSize(226, 182) << QPoint(499, 323);
+    }
+    void dialogIsCentred()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, at);
+        QCOMPARE(Form::centredIn(area, size), at);
+    }
+
     void editConvertsToUpperCase_data()
     {
         QTest::addColumn<QString>("typed");
@@ -141,6 +162,26 @@ private slots:
         c.setItemIndex(0);
         QTest::keyClick(&c, Qt::Key_Down);
         QCOMPARE(chosen, QList<int> { 1 });
+    }
+
+    // The open list is as wide as its longest name, however narrow the box:
+    // a set's name is read whole.
+    void comboListIsAsWideAsItsLongestName()
+    {
+        ComboList c;
+        c.resize(193, 21);
+        const QString longest = QStringLiteral("Zestaw nr 2 – Wycieczka do zoo w Poznaniu i w Gdańsku");
+        c.setItems({ QStringLiteral("Zestaw nr 1 – Ptaki"), longest });
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        c.showPopup();
+        QAbstractItemView* list = c.view();
+        QTRY_VERIFY(list->isVisible());
+        const QRect row = list->visualRect(c.model()->index(1, 0));
+        QVERIFY2(list->viewport()->width() >= list->fontMetrics().horizontalAdvance(longest),
+            qPrintable(QString::number(list->viewport()->width())));
+        QVERIFY(row.width() >= list->fontMetrics().horizontalAdvance(longest));
+        c.hidePopup();
     }
 
     void radioGroupIndexBounds_data()
@@ -340,14 +381,14 @@ private slots:
         const QStringList missing = applyLayout(&root,
             {
                 { .name = "Panel1", .geometry = { 0, 0, 226, 182 }, .color = QColor(0x1B, 0x65, 0x24) },
-                { .name = "Label1", .geometry = { 24, 10, 152, 13 }, .caption = "Zmiena ustawień programu", .fontColor = Qt::white, .bold = true },
+                { .name = "Label1", .geometry = { 24, 10, 152, 13 }, .caption = "Zmiana ustawień programu", .fontColor = Qt::white, .bold = true },
                 { .name = "BWprowadz", .geometry = { 141, 149, 75, 20 }, .caption = "Wprowadź", .color = QColor(0x00, 0x40, 0x00), .fontColor = Qt::white },
                 { .name = "Nowhere", .geometry = { 1, 1, 1, 1 } },
             });
         QCOMPARE(missing, QStringList { "Nowhere" });
         QCOMPARE(p->geometry(), QRect(0, 0, 226, 182));
         QCOMPARE(p->color(), QColor(0x1B, 0x65, 0x24));
-        QCOMPARE(l->caption(), QStringLiteral("Zmiena ustawień programu"));
+        QCOMPARE(l->caption(), QStringLiteral("Zmiana ustawień programu"));
         QCOMPARE(l->fontColor(), QColor(Qt::white));
         QVERIFY(l->font().bold());
         QCOMPARE(b->geometry(), QRect(141, 149, 75, 20));

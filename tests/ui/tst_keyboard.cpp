@@ -7,11 +7,15 @@
 #include "ui/Accessible.h"
 #include "ui/ArrowNavigation.h"
 #include "ui/ColorButton.h"
+#include "ui/FocusRing.h"
 #include "ui/Form.h"
 #include "ui/Gauge.h"
 #include "ui/GridCursor.h"
+#include "ui/HeldKeys.h"
 #include "ui/ImageControl.h"
+#include "ui/InputWatch.h"
 #include "ui/Label.h"
+#include "ui/PopupMenu.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -47,11 +51,153 @@ QColor pixelOf(QWidget* w, QPoint p)
     return w->grab().toImage().pixelColor(p);
 }
 
+// A key as the window system hands it to a window: X11 repeats a held key
+// as a release and a press with one time stamp, mostly not marked as
+// repeats. The key goes to the window, which passes it to its focus.
+void windowKey(QWidget* w, bool press, int key, quint64 timestamp, bool autoRepeat = false)
+{
+    QKeyEvent e(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, 36, 0, 0, QString(),
+        autoRepeat);
+    e.setTimestamp(timestamp);
+    QCoreApplication::sendEvent(w->window()->windowHandle(), &e);
+}
+
 } // namespace
 
 class TestKeyboard : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { watchInput(*qApp); }
+    // The rings these tests look at are the keyboard's.
+    void init() { showFocusRings(true); }
+
+    // One stroke per letter: P press, R release, p and r marked as repeats
+    // by the platform; each with its time stamp. Which strokes act.
+    void heldKeyActsOnce_data()
+    {
+        QTest::addColumn<QString>("strokes");
+        QTest::addColumn<QString>("times"); // the time stamps; 0 when unknown
+        QTest::addColumn<QString>("arrivals"); // when the program got them, in ms
+        QTest::addColumn<QString>("acting");
+        const QString apart = QStringLiteral("0 100 200 300 400 500");
+        QTest::newRow("a tap") << "PR" << "1 2" << apart << "PR";
+        QTest::newRow("X11 repeats, unmarked") << "PRPRPR" << "1 5 5 6 6 9" << apart << "PR-R-R";
+        QTest::newRow("repeats marked") << "PrprR" << "1 5 5 6 9" << apart << "P---R";
+        QTest::newRow("press again while down") << "PPPR" << "1 2 3 4" << apart << "P--R";
+        QTest::newRow("two quick taps") << "PRPR" << "1 2 3 4" << "0 2 4 6" << "PRPR";
+        QTest::newRow("first press missed") << "RPRPR" << "5 5 6 6 7" << apart << "R-R-R";
+        QTest::newRow("no time stamps, repeats") << "PRPRPR" << "0 0 0 0 0 0" << "0 500 502 540 547 900" << "PR-R-R";
+        QTest::newRow("no time stamps, quick taps") << "PRPRPR" << "0 0 0 0 0 0" << "0 60 120 180 240 300" << "PRPRPR";
+    }
+    void heldKeyActsOnce()
+    {
+        QFETCH(QString, strokes);
+        QFETCH(QString, times);
+        QFETCH(QString, arrivals);
+        QFETCH(QString, acting);
+        const QStringList at = times.split(QLatin1Char(' '));
+        const QStringList came = arrivals.split(QLatin1Char(' '));
+        HeldKeys keys;
+        QString got;
+        for (qsizetype i = 0; i < strokes.size(); ++i) {
+            const QChar s = strokes[i];
+            const KeyStroke k { s.toUpper() == QLatin1Char('P'), 36, at[i].toULongLong(), s.isLower(),
+                came[i].toLongLong() };
+            got += keys.accept(k) ? s.toUpper() : QLatin1Char('-');
+        }
+        QCOMPARE(got, acting);
+    }
+
+    void keyLeftDownWhenTheProgramLosesTheKeyboardActsAgain()
+    {
+        HeldKeys keys;
+        QVERIFY(keys.accept({ true, 36, 1, false }));
+        keys.clear(); // its release went to another program
+        QVERIFY(keys.accept({ true, 36, 50, false }));
+    }
+
+    // Return held on a button clicks it once, not once per repeat; a new
+    // press clicks again.
+    void heldReturnClicksOnce()
+    {
+        QWidget window;
+        window.resize(100, 100);
+        auto* spot = new Label(&window);
+        spot->setGeometry(10, 10, 33, 33);
+        spot->setHotSpot(true);
+        int clicks = 0;
+        connect(spot, &Label::clicked, this, [&] { ++clicks; });
+        activate(&window);
+        spot->setFocus();
+        windowKey(spot, true, Qt::Key_Return, 1000);
+        for (quint64 t = 1500; t < 3000; t += 40) {
+            windowKey(spot, false, Qt::Key_Return, t);
+            windowKey(spot, true, Qt::Key_Return, t);
+        }
+        windowKey(spot, false, Qt::Key_Return, 3010);
+        QCOMPARE(clicks, 1);
+        windowKey(spot, true, Qt::Key_Return, 4000);
+        windowKey(spot, false, Qt::Key_Return, 4100);
+        QCOMPARE(clicks, 2);
+    }
+
+    // A text that is only read scrolls on while an arrow is held; Return
+    // held on it still counts once.
+    void heldArrowScrollsAReader()
+    {
+        struct Reader : QWidget {
+            QList<int> keys;
+            void keyPressEvent(QKeyEvent* e) override { keys << e->key(); }
+        } reader;
+        reader.setFocusPolicy(Qt::StrongFocus);
+        reader.setProperty(kScrollsWhileHeld, true);
+        activate(&reader);
+        reader.setFocus();
+        for (int key : { int(Qt::Key_Down), int(Qt::Key_Return) }) {
+            windowKey(&reader, true, key, 1000);
+            for (quint64 t = 1500; t < 1700; t += 40) {
+                windowKey(&reader, false, key, t);
+                windowKey(&reader, true, key, t);
+            }
+            windowKey(&reader, false, key, 1800);
+        }
+        QCOMPARE(reader.keys.count(Qt::Key_Down), 6);
+        QCOMPARE(reader.keys.count(Qt::Key_Return), 1);
+    }
+
+    // The ring shows once the keyboard is used and a click hides it; on a
+    // label with a caption it lies around the label and covers no letter.
+    void ringShowsAfterTheKeyboardAndNeverOnText()
+    {
+        showFocusRings(false);
+        QWidget window;
+        window.setAutoFillBackground(true);
+        window.setPalette(QPalette(QColor(10, 20, 30)));
+        window.resize(300, 100);
+        auto* answer = new Label(&window, QStringLiteral("Bieszczadzkiego"));
+        answer->setGeometry(20, 20, 200, 17);
+        answer->setFontColor(Qt::white);
+        answer->setHotSpot(true);
+        activate(&window);
+        answer->setFocus(Qt::MouseFocusReason);
+        const QImage plain = window.grab().toImage();
+        QCOMPARE(plain.pixelColor(16, 16), QColor(10, 20, 30)); // no ring for the mouse
+
+        windowKey(answer, true, Qt::Key_Tab, 10);
+        windowKey(answer, false, Qt::Key_Tab, 11);
+        QVERIFY(focusRingsShown());
+        const QImage ringed = window.grab().toImage();
+        QCOMPARE(ringed.pixelColor(16, 16), QColor(Qt::black)); // around the label
+        QCOMPARE(ringed.pixelColor(17, 17), QColor(Qt::white));
+        QCOMPARE(ringed.pixelColor(19, 25), QColor(10, 20, 30)); // a pixel of air before the text
+        // Inside the label nothing changes: the letters stay as they were.
+        QCOMPARE(ringed.copy(answer->geometry()), plain.copy(answer->geometry()));
+
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(280, 80));
+        QVERIFY(!focusRingsShown());
+        QCOMPARE(window.grab().toImage().pixelColor(16, 16), QColor(10, 20, 30));
+    }
+
     void gridCursorStopsAtTheEdges_data()
     {
         QTest::addColumn<int>("column");
@@ -133,6 +279,29 @@ private slots:
         QCOMPARE(clicks, 3);
         QCOMPARE(QAccessible::queryAccessibleInterface(image)->role(), QAccessible::Button);
         QCOMPARE(pixelOf(image, QPoint(0, 0)), QColor(Qt::black));
+    }
+
+    // Shift+F10 opens a picture's menu as the menu key does, and one Return
+    // chooses its first item (the portrait's "Kopiuj zdjęcie").
+    void shiftF10OpensThePictureMenuReadyForReturn()
+    {
+        QWidget window;
+        window.resize(100, 100);
+        auto* image = new ImageControl(&window);
+        image->setGeometry(0, 0, 60, 60);
+        image->setActivatable(true);
+        auto* menu = new PopupMenu(&window);
+        menu->addItem(QStringLiteral("Kopiuj zdjęcie"));
+        image->setPopupMenu(menu);
+        QList<int> chosen;
+        connect(menu, &PopupMenu::itemChosen, this, [&](int i) { chosen << i; });
+        activate(&window);
+        image->setFocus();
+        QTest::keyClick(image, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->activeAction(), menu->actions().constFirst());
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_COMPARE(chosen, QList<int> { 0 });
     }
 
     void hotSpotShowsItsFocusAndSaysWhatItIs()

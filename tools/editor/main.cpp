@@ -3,6 +3,7 @@
 
 #include "EditorLook.h"
 #include "EditorWindow.h"
+#include "ui/QtTranslations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    lumora::ui::loadQtPolish(app);
     QApplication::setApplicationName(QStringLiteral("lumora-zestawy"));
     QApplication::setDesktopFileName(QStringLiteral("lumora-zestawy"));
     QIcon icon;

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Qt's own texts in the windows both programs open (the edits' context
+// menu, message boxes' standard buttons, the file dialog, key names in
+// menus) are Polish once Qt's translations are loaded as the programs load
+// them: no English word of them is left for a pupil or a teacher to read.
+
+#include "ui/QtTranslations.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QtTest>
+
+using namespace lumora::ui;
+
+namespace {
+
+// The English texts of Qt's standard menus, buttons and dialogs, as Qt
+// shows them untranslated (without "&" and the shortcut after a tab).
+// "OK" reads the same in Polish, and so do keys named as their keycaps are
+// labelled on Polish keyboards too ("Del", "Esc", "PgUp", "Backspace").
+const QStringList kEnglish = {
+    "Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All", // an edit's menu
+    "Cancel", "Yes", "No", "Save", "Discard", "Close", "Open", "Apply", "Abort", "Retry", "Ignore",
+    "Look in:", "File name:", "Files of type:", "Back", "Forward", "Parent Directory", "Create New Folder",
+    "List View", "Detail View", "Name", "Size", "Type", "Date Modified", "Choose", // the file dialog
+    "Ctrl+Up", "Ctrl+Down", "Space", // key names
+};
+
+QString plain(QString text)
+{
+    text = text.section(QLatin1Char('\t'), 0, 0);
+    text.remove(QLatin1Char('&'));
+    return text.trimmed();
+}
+
+// Every text a window shows in its labels, buttons and menus.
+QStringList textsOf(QWidget* w)
+{
+    QStringList texts;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        texts << plain(l->text());
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        texts << plain(b->text());
+    for (QAction* a : w->findChildren<QAction*>())
+        texts << plain(a->text()) << a->shortcut().toString(QKeySequence::NativeText);
+    for (QAction* a : w->actions())
+        texts << plain(a->text()) << a->shortcut().toString(QKeySequence::NativeText);
+    return texts;
+}
+
+QStringList english(const QStringList& texts)
+{
+    QStringList found;
+    for (const QString& t : texts)
+        if (kEnglish.contains(t))
+            found << t;
+    found.removeDuplicates();
+    return found;
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY2(loadQtPolish(*qApp), "qt6-translations-l10n is not installed"); }
+
+    void editMenuIsPolish()
+    {
+        QLineEdit edit(QStringLiteral("LIS"));
+        std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        const QStringList texts = textsOf(menu.get());
+        QVERIFY(!texts.isEmpty());
+        QCOMPARE(english(texts), QStringList());
+    }
+
+    void messageBoxButtonsArePolish()
+    {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Lumora"), QStringLiteral("Zapisać?"),
+            QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No | QMessageBox::Save
+                | QMessageBox::Discard | QMessageBox::Close);
+        QCOMPARE(english(textsOf(&box)), QStringList());
+    }
+
+    void fileDialogIsPolish()
+    {
+        QFileDialog dialog(nullptr, QStringLiteral("Dodaj zdjęcia"), QDir::tempPath());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QStringList texts = textsOf(&dialog);
+        QCOMPARE(english(texts), QStringList());
+        dialog.hide();
+    }
+
+    void keyNamesInMenusArePolish()
+    {
+        for (const QKeySequence& keys :
+            { QKeySequence(Qt::CTRL | Qt::Key_Up), QKeySequence(Qt::CTRL | Qt::Key_Down), QKeySequence(Qt::Key_Space) }) {
+            const QString name = keys.toString(QKeySequence::NativeText);
+            QVERIFY2(!kEnglish.contains(name), qPrintable(name));
+        }
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

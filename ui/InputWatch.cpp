@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/InputWatch.h"
+
+#include "ui/FocusRing.h"
+#include "ui/HeldKeys.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace lumora::ui {
+
+namespace {
+
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A text that is only read scrolls on while an arrow or a page key is held,
+// as in any reader: nothing is chosen or answered by it.
+bool scrollsWhileHeld(const QKeyEvent* key)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !focus->property(kScrollsWhileHeld).toBool())
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+class InputWatch final : public QObject {
+public:
+    explicit InputWatch(QObject* parent)
+        : QObject(parent)
+    {
+        m_clock.start();
+    }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            // A key from the window system comes first to its window and is
+            // then handed on to the focused control and its parents, passing
+            // here each time: it is judged once, at the window. (Keys a test
+            // sends straight to a control pass unjudged.)
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool press = event->type() == QEvent::KeyPress;
+            if (target->isWindowType()) {
+                const quint32 id = key->nativeScanCode() ? key->nativeScanCode() : quint32(key->key());
+                if (!m_keys.accept({ press, id, key->timestamp(), key->isAutoRepeat(), m_clock.elapsed() })
+                    && !(press && scrollsWhileHeld(key)))
+                    return true;
+            }
+            if (press && !isModifierKey(key->key()))
+                showFocusRings(true);
+            return false;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            showFocusRings(false);
+            return false;
+        case QEvent::ApplicationDeactivate:
+            // The releases of keys held now go to another program.
+            m_keys.clear();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    HeldKeys m_keys;
+    QElapsedTimer m_clock;
+};
+
+} // namespace
+
+void watchInput(QApplication& app)
+{
+    app.installEventFilter(new InputWatch(&app));
+}
+
+} // namespace lumora::ui
