@@ -6,6 +6,7 @@
 #include "PhotoImport.h"
 #include "PictureForm.h"
 #include "PictureStrip.h"
+#include "QuestionPage.h"
 #include "ProgramFolder.h"
 #include "SavePreparer.h"
 #include "SetFile.h"
@@ -31,6 +32,7 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -336,7 +338,14 @@ void EditorWindow::buildLayout()
     columns->addWidget(leftBox);
     columns->addLayout(middle, 1);
     columns->addWidget(scroll);
-    setCentralWidget(central);
+    // The set's quiz questions on a page of their own beside the pictures.
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->setDocumentMode(true);
+    pages->addTab(central, QStringLiteral("Obrazki"));
+    m_questionPage = new QuestionPage(&m_doc, pages);
+    pages->addTab(m_questionPage, QStringLiteral("Pytania"));
+    setCentralWidget(pages);
     setTabOrder(m_strip, m_crop);
     setTabOrder(m_crop, m_form->nameEdit());
 
@@ -599,10 +608,14 @@ bool EditorWindow::refuseWhileErrors()
                 if (first < 0)
                     first = i;
             }
+    int firstQuestion = -1;
+    errors += questionErrors(m_doc, &firstQuestion);
     if (errors.isEmpty())
         return false;
     if (first >= 0)
         m_strip->setCurrentIndex(m_doc.index(first));
+    else if (firstQuestion >= 0)
+        m_questionPage->setCurrentRow(firstQuestion);
     if (errors.size() > 12)
         errors = errors.mid(0, 12) << QStringLiteral("…");
     QMessageBox::warning(this, QStringLiteral("Zestawu nie można jeszcze zapisać"),

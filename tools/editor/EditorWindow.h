@@ -3,7 +3,8 @@
 
 // The window of lumora-zestawy: the thumbnails of the set at the left, the
 // photo with its frame and the picture as the pupils will see it in the
-// middle, the picture's texts, regions and credit at the right.
+// middle, the picture's texts, regions and credit at the right; the set's
+// quiz questions on the page beside.
 
 #include "SetDocument.h"
 
@@ -21,6 +22,7 @@ class CropView;
 class PhotoImport;
 class PictureForm;
 class PictureStrip;
+class QuestionPage;
 class SavePreparer;
 
 class EditorWindow : public QMainWindow {
@@ -80,6 +82,7 @@ private:
     QLabel* m_preview = nullptr;
     QLabel* m_checks = nullptr;
     PictureForm* m_form = nullptr;
+    QuestionPage* m_questionPage = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_cancel = nullptr;
     QLabel* m_busyLabel = nullptr;

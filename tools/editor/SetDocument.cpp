@@ -47,6 +47,7 @@ void SetDocument::reset(QList<PictureEntry> pictures, const QString& filePath)
     m_pictures = std::move(pictures);
     m_thumbnails.clear();
     endResetModel();
+    m_questions.reset({});
     setFilePath(filePath);
     m_undo.setClean();
 }
