@@ -342,9 +342,9 @@ void EditorWindow::buildLayout()
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
     pages->setDocumentMode(true);
-    pages->addTab(central, QStringLiteral("Obrazki"));
+    pages->addTab(central, QStringLiteral("O&brazki"));
     m_questionPage = new QuestionPage(&m_doc, pages);
-    pages->addTab(m_questionPage, QStringLiteral("Pytania"));
+    pages->addTab(m_questionPage, QStringLiteral("P&ytania"));
     setCentralWidget(pages);
     setTabOrder(m_strip, m_crop);
     setTabOrder(m_crop, m_form->nameEdit());

@@ -60,6 +60,24 @@ QLabel* checkLabel(const QString& name, QWidget* parent)
     return label;
 }
 
+// The choice of the right answer beside each answer. Each stays on the Tab
+// road just before its answer, checked or not (Qt leaves only the last
+// focused one of a group there), so that Shift+Tab from an answer reaches
+// its choice and Space makes it the right one.
+class KeyChoice : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QRadioButton::focusInEvent(e);
+        if (group())
+            for (QAbstractButton* b : group()->buttons())
+                b->setFocusPolicy(Qt::StrongFocus);
+    }
+};
+
 // The list of questions: a question dragged to another place moves there,
 // Ctrl+↑/↓ moves the chosen one and Delete removes it. These keys belong to
 // the list while it has the focus, not to the window's picture commands.
@@ -179,7 +197,7 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     grid->addWidget(m_fieldChecks[0], 2, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Dobra"), m_form), 3, 0);
     for (int i = 0; i < 3; ++i) {
-        m_keys[i] = new QRadioButton(m_form);
+        m_keys[i] = new KeyChoice(m_form);
         m_keys[i]->setObjectName(QStringLiteral("key%1").arg(i + 1));
         m_keys[i]->setAccessibleName(QStringLiteral("Odpowiedź %1 jest dobra").arg(i + 1));
         m_keys[i]->setToolTip(QStringLiteral("Zaznacz, jeśli to dobra odpowiedź"));
