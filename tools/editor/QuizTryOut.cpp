@@ -3,6 +3,7 @@
 
 #include "activities/quiz/TForm2.h"
 #include "data/Random.h"
+#include "ui/ImageControl.h"
 #include "resources/questions/QuestionBank.h"
 #include "ui/ProgramFont.h"
 #include "ui/QtServices.h"
@@ -40,7 +41,8 @@ void QuizTryOut::play(const QString& setName, const QStringList& records)
     activateWindow();
     m_quiz->showForm();
     m_quiz->StartQuiz(1);
-    m_quiz->setFocus(Qt::OtherFocusReason);
+    // The keyboard starts on the arrow, as in the program.
+    m_quiz->ImNastepny->setFocus(Qt::OtherFocusReason);
 }
 
 void QuizTryOut::hideEvent(QHideEvent* event)
