@@ -275,7 +275,9 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
         setCurrentRow(0);
         showCurrent();
     });
-    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { showCurrent(); });
+    // Tied to the list: the window's document, and with it the list, goes
+    // before this page when the window is torn down.
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, m_questions, [this] { showCurrent(); });
     showCurrent();
 }
 
