@@ -90,7 +90,10 @@ program = subprocess.Popen([binary], cwd=progdir, env=env, stdout=subprocess.DEV
 try:
     app = wait_for(find_app, 40)
     if app is None:
-        print("FAIL: Lumora did not appear on the accessibility bus")
+        desktop = pyatspi.Registry.getDesktop(0)
+        names = [desktop.getChildAtIndex(i).name for i in range(desktop.childCount) if desktop.getChildAtIndex(i)]
+        print(f"FAIL: Lumora did not appear on the accessibility bus (it holds {names}; "
+              f"the program {'runs' if program.poll() is None else 'ended with ' + str(program.returncode)})")
         sys.exit(1)
     wait_for(lambda: "Sprawdź, ile wiesz" in showing_names(app))
     pump(1.0)
