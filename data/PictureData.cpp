@@ -3,6 +3,7 @@
 
 #include "data/FileReason.h"
 #include "data/Jpeg.h"
+#include "data/QuestionRecord.h"
 #include "data/SetMessages.h"
 #include "data/Settings.h"
 #include "data/TextLines.h"
@@ -118,6 +119,8 @@ QString PictureData::unusableSetText() const
     if (SetCount == 0 || current < 0 || current >= SetCount)
         return NoPictureSetText;
     const QString file = QFileInfo(setArchivePath(current)).fileName();
+    if (m_questionsOnly)
+        return questionsOnlySetText(file);
     return m_emptyCaptions ? emptyCaptionsText(file) : unreadableCaptionsText(file);
 }
 
@@ -136,7 +139,9 @@ Status PictureData::OpenPictureData(const QString& programDir, Settings& setting
     SetArchive.Close();
     SetTexts.clear();
     TextCount = 0;
+    SetQuestions.clear();
     m_emptyCaptions = false;
+    m_questionsOnly = false;
     DataFolder = programDir + QStringLiteral("/Data/");
     m_folderProblem = folderListingProblem(DataFolder);
     m_setFileNames = scanSetFileNames(DataFolder);
@@ -167,6 +172,8 @@ void PictureData::ClosePictureData()
     SetArchive.Close();
     SetTexts.clear();
     TextCount = 0;
+    SetQuestions.clear();
+    m_questionsOnly = false;
     SetFiles.clear();
     m_setFileNames.clear();
     SetCount = 0;
@@ -187,18 +194,35 @@ bool PictureData::LoadSetTexts()
         return false;
     }
     auto opened = SetArchive.Open(path, fmOpenRead | fmShareDenyWrite);
-    auto bytes = opened && *opened ? SetArchive.Extract(kTextMember) : Result<QByteArray>(Error {});
+    const bool isArchive = opened && *opened;
+    auto bytes = isArchive ? SetArchive.Extract(kTextMember) : Result<QByteArray>(Error {});
     QStringList lines = bytes ? linesFromCp1250(*bytes) : QStringList();
+    // A set may hold quiz questions and no pictures: no caption file, or
+    // one without a line, beside a question file that has lines.
+    QStringList questionLines;
+    if (isArchive && SetArchive.Contains(QuestionsMember))
+        if (auto questions = SetArchive.Extract(QuestionsMember))
+            questionLines = linesFromCp1250(*questions);
+    const bool noCaptions = isArchive && (!SetArchive.Contains(kTextMember) || (bytes && lines.isEmpty()));
+    const bool questionsOnly = noCaptions && !questionLines.isEmpty();
     // A caption file without a line names no picture: such a set is of no
     // more use than one whose captions can't be read.
     m_emptyCaptions = bytes && lines.isEmpty();
-    if (lines.isEmpty()) {
+    if (lines.isEmpty() && !questionsOnly) {
         readProblem();
         return false;
     }
     SetTexts = std::move(lines);
     TextCount = int(SetTexts.size());
+    SetQuestions = usableQuestionRecords(questionLines);
+    m_questionsOnly = questionsOnly;
     return true;
+}
+
+QString PictureData::currentSetName() const
+{
+    const QString path = setArchivePath(m_settings ? m_settings->SetIndex : -1);
+    return path.isEmpty() ? QString() : QFileInfo(path).completeBaseName();
 }
 
 Status PictureData::loadArchiveBitmap(const QString& member, QImage& bitmap, PictureFit fit)

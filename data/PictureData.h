@@ -46,16 +46,24 @@ public:
     // finds the set saved under that name.
     static QString chooserItem(int number, const QString& setName);
 
-    // Reads the captions of set SetIndex into SetTexts and TextCount. On any
-    // failure (a caption file without a line included) shows "Błąd" /
-    // "Problem z odczytem", keeps the old captions and gives false: the
-    // caller keeps the previous set current.
+    // Reads the captions of set SetIndex into SetTexts and TextCount, and
+    // the sound records of its questions ("Pytania.txt", when it has one)
+    // into SetQuestions. A set of questions without pictures loads with no
+    // captions. On any other failure (a caption file without a line
+    // included) shows "Błąd" / "Problem z odczytem", keeps the old captions
+    // and questions and gives false: the caller keeps the previous set
+    // current.
     bool LoadSetTexts();
+
+    // The current set's file name without its extension, as teachers named
+    // it ("Ptaki z wycieczki"); empty when there is no current set.
+    QString currentSetName() const;
 
     // What the picture games tell the pupil when the current set gives them
     // no picture, one wording per cause: no set in Data, a Data folder that
     // can't be read, a current set whose captions can't be read or are
-    // empty (naming its file). Empty while the set has captions.
+    // empty, or that holds quiz questions and no pictures (naming its
+    // file). Empty while the set has captions.
     QString unusableSetText() const;
 
     // Decodes picture N ("Im<N>.jpg") of set SetIndex into the picture, which
@@ -98,6 +106,8 @@ public:
     int SetCount = 0;
     QStringList SetTexts;
     int TextCount = 0;
+    // The current set's own quiz questions, sound records only.
+    QStringList SetQuestions;
 
 private:
     void readProblem();
@@ -113,6 +123,8 @@ private:
     QString m_folderProblem;
     // The last caption file that failed was there but held no line.
     bool m_emptyCaptions = false;
+    // The current set holds questions and no pictures.
+    bool m_questionsOnly = false;
     Settings* m_settings = nullptr;
     SettingsStore* m_store = nullptr;
     MessageBoxes* m_boxes = nullptr;

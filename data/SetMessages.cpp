@@ -20,4 +20,10 @@ QString emptyCaptionsText(const QString& file)
     return QStringLiteral("Zestaw „%1” nie ma podpisów obrazków.").arg(file);
 }
 
+QString questionsOnlySetText(const QString& file)
+{
+    return QStringLiteral("Zestaw „%1” nie ma obrazków, tylko pytania do quizu „Sprawdź, ile wiesz”. "
+                          "Wybierz inny zestaw klawiszami Ctrl+L.").arg(file);
+}
+
 } // namespace lumora

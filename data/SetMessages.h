@@ -20,4 +20,7 @@ QString unreadableDataFolderText(const QString& reason);
 QString unreadableCaptionsText(const QString& file);
 QString emptyCaptionsText(const QString& file);
 
+// The current set holds quiz questions and no pictures.
+QString questionsOnlySetText(const QString& file);
+
 } // namespace lumora

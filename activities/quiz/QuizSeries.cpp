@@ -2,6 +2,8 @@
 #include "activities/quiz/QuizSeries.h"
 
 #include <algorithm>
+#include "data/QuestionRecord.h"
+
 #include <utility>
 
 namespace lumora {
@@ -25,10 +27,11 @@ const QuizBankParams& quizBankParams(QuizBank bank)
     return bank == QuizBank::A ? BankA : BankB;
 }
 
-QuizSeries::QuizSeries(Services services, Random& random, RecordSource records)
+QuizSeries::QuizSeries(Services services, Random& random, RecordSource records, SetQuestionSource setQuestions)
     : m_services(services)
     , m_random(random)
     , m_records(std::move(records))
+    , m_setQuestions(std::move(setQuestions))
 {
     QuizOrderA.assign(BankA.size + 1, 0);
     QuizOrderB.assign(BankB.size + 1, 0);
@@ -63,10 +66,51 @@ void QuizSeries::StartQuiz(QuizBank bank)
     AnswerOpen = false;
     FillOrder(bank);
     ShuffleOrder(bank);
+    SetRecords.clear();
+    SetName.clear();
+    if (bank == QuizBank::A)
+        takeSetQuestions();
 
     m_screen.arrowVisible = true;
-    m_screen.LPytanie = StartPrompt;
+    m_screen.LPytanie = SetRecords.isEmpty() ? StartPrompt : setPrompt(SetName);
     showNow();
+}
+
+QString QuizSeries::setPrompt(const QString& setName)
+{
+    return QStringLiteral("Pytania z zestawu „%1”. %2").arg(setName, StartPrompt);
+}
+
+bool QuizSeries::takeSetQuestions()
+{
+    SetQuestions set = m_setQuestions ? m_setQuestions() : SetQuestions {};
+    if (set.records.size() < SetQuestionsForQuiz)
+        set = {};
+    if (set.records == SetRecords && set.setName == SetName)
+        return false;
+    SetRecords = std::move(set.records);
+    SetName = std::move(set.setName);
+    if (SetRecords.isEmpty()) {
+        // Back to the bank, from a start of its own.
+        const QuizBankParams& p = quizBankParams(QuizBank::A);
+        QuizPos = 1 + m_random.random(p.startPositions);
+        return true;
+    }
+    QuizOrderSet.assign(SetRecords.size() + 1, 0);
+    for (int i = 1; i < int(QuizOrderSet.size()); ++i)
+        QuizOrderSet[i] = i;
+    ShuffleSetOrder();
+    QuizPos = 0;
+    return true;
+}
+
+// Every order of the set's questions is equally likely; the order is walked
+// round by round, so every question is asked before any comes again.
+void QuizSeries::ShuffleSetOrder()
+{
+    m_random.reseed();
+    for (int i = int(QuizOrderSet.size()) - 1; i > 1; --i)
+        std::swap(QuizOrderSet[i], QuizOrderSet[1 + m_random.random(i)]);
 }
 
 void QuizSeries::FillOrder(QuizBank bank)
@@ -99,6 +143,9 @@ void QuizSeries::ArrowClick(int currentActivity)
 
 void QuizSeries::NextQuestion(QuizBank bank)
 {
+    // A set chosen during a series counts from the next one.
+    if (bank == QuizBank::A && QuestionNo == 0)
+        takeSetQuestions();
     if (!ReadQuestion(bank)) {
         // No record of this bank can be used: say so instead of asking.
         m_screen.LPytanie = NoQuestions;
@@ -132,6 +179,15 @@ void QuizSeries::advance(int n)
 // a whole round of the bank without a usable record it gives up.
 bool QuizSeries::ReadQuestion(QuizBank bank)
 {
+    if (bank == QuizBank::A && !SetRecords.isEmpty()) {
+        const int n = int(SetRecords.size());
+        for (int tries = 0; tries < n; ++tries) {
+            advance(n);
+            if (splitRecord(SetRecords.at(QuizOrderSet[QuizPos] - 1)))
+                return true;
+        }
+        return false;
+    }
     const QuizBankParams& p = quizBankParams(bank);
     const std::vector<int>& o = order(bank);
     for (int tries = 0; tries < p.size; ++tries) {
@@ -145,25 +201,14 @@ bool QuizSeries::ReadQuestion(QuizBank bank)
 
 bool QuizSeries::splitRecord(const QString& record)
 {
-    QString rest = record;
-    QString fields[4];
-    for (QString& field : fields) {
-        const int star = rest.indexOf(QLatin1Char('*'));
-        if (star < 0)
-            return false;
-        field = rest.left(star);
-        rest = rest.mid(star + 1);
-    }
-    if (rest.isEmpty())
+    const std::optional<QuestionFields> fields = splitQuestionRecord(record);
+    if (!fields)
         return false;
-    const QChar key = rest.at(0);
-    if (key != QLatin1Char('1') && key != QLatin1Char('2') && key != QLatin1Char('3'))
-        return false;
-    QuestionText = fields[0];
-    Answer1 = fields[1];
-    Answer2 = fields[2];
-    Answer3 = fields[3];
-    RightKey = key;
+    QuestionText = fields->question;
+    Answer1 = fields->answers[0];
+    Answer2 = fields->answers[1];
+    Answer3 = fields->answers[2];
+    RightKey = QChar(u'0' + fields->key);
     return true;
 }
 

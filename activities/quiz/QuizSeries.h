@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <vector>
@@ -43,19 +44,30 @@ struct QuizScreen {
     bool seriesEnded = false; // the grade and the comment are shown
 };
 
+// The current picture set's own questions: the set's name and its sound
+// question records.
+struct SetQuestions {
+    QString setName;
+    QStringList records;
+};
+
 // A series of ten questions with three answers each and nine seconds per
 // question (or the time the teacher chose: longer, or no limit), graded on
 // the school scale. Both banks share one series state.
+// When the current set holds at least SetQuestionsForQuiz sound questions,
+// bank A's quiz asks them instead of the bank; the set is looked at when a
+// series starts, so a set chosen meanwhile counts from the next series.
 //
-//   QuizSeries quiz(services, rng, LoadQuestionRecord);
+//   QuizSeries quiz(services, rng, LoadQuestionRecord, [] { return SetQuestions { name, records }; });
 //   quiz.StartQuiz(QuizBank::A); quiz.NextQuestion(QuizBank::A); quiz.AnswerClick(2);
 class QuizSeries {
 public:
     using RecordSource = std::function<QString(int id)>;
+    using SetQuestionSource = std::function<SetQuestions()>;
     // Called whenever the screen changed and should be drawn now.
     using ChangeHandler = std::function<void()>;
 
-    QuizSeries(Services services, Random& random, RecordSource records);
+    QuizSeries(Services services, Random& random, RecordSource records, SetQuestionSource setQuestions = {});
 
     void setChangeHandler(ChangeHandler handler) { m_changed = std::move(handler); }
     const QuizScreen& screen() const { return m_screen; }
@@ -78,10 +90,17 @@ public:
     static QString gradeComment(int rightCount);
     // The labels 1..3 for the right answer's key k and the drawn slot.
     static std::array<int, 3> answerOrder(int key, int slot);
+    // The start prompt of a series of a set's own questions.
+    static QString setPrompt(const QString& setName);
 
     // Series state, kept under the names the window and tests know.
     std::vector<int> QuizOrderA; // index 1..262 used
     std::vector<int> QuizOrderB; // index 1..83 used
+    // The set's questions bank A's quiz asks instead of the bank (empty:
+    // the bank), their shuffled order (index 1..size used) and the set.
+    QStringList SetRecords;
+    std::vector<int> QuizOrderSet;
+    QString SetName;
     int QuizPos = 0;
     int QuestionNo = 0;
     int RightCount = 0;
@@ -102,6 +121,10 @@ private:
     void ShuffleOrder(QuizBank bank);
     bool ReadQuestion(QuizBank bank);
     bool splitRecord(const QString& record);
+    // Takes the current set's questions for bank A's next series; true when
+    // they differ from those asked so far.
+    bool takeSetQuestions();
+    void ShuffleSetOrder();
     void advance(int n);
     int DrawSlot();
     void ArrangeAnswers();
@@ -112,6 +135,7 @@ private:
     Services m_services;
     Random& m_random;
     RecordSource m_records;
+    SetQuestionSource m_setQuestions;
     ChangeHandler m_changed;
     QuizScreen m_screen;
     int m_secondsPerQuestion = StandardSeconds;

@@ -2,6 +2,7 @@
 #include "activities/quiz/TForm2.h"
 
 #include "data/Grafika.h"
+#include "data/PictureData.h"
 #include "data/ProgramState.h"
 #include "resources/questions/QuestionBank.h"
 #include "data/Settings.h"
@@ -46,15 +47,19 @@ const QList<ui::ControlRow>& controlTable()
 
 TForm2::TForm2(QWidget* parent)
     : TForm2(parent, program().services, program().random, LoadQuestionRecord,
-          [] { return program().CurrentActivity; })
+          [] { return program().CurrentActivity; },
+          [] {
+              const PictureData* data = program().data;
+              return data ? SetQuestions { data->currentSetName(), data->SetQuestions } : SetQuestions {};
+          })
 {
     setQuestionTime([] { return program().settings ? program().settings->CzasPytania : QuizSeries::StandardSeconds; });
 }
 
 TForm2::TForm2(QWidget* parent, Services services, Random& random, QuizSeries::RecordSource records,
-    std::function<int()> currentActivity)
+    std::function<int()> currentActivity, QuizSeries::SetQuestionSource setQuestions)
     : ui::Form(parent)
-    , m_series(std::make_unique<QuizSeries>(services, random, std::move(records)))
+    , m_series(std::make_unique<QuizSeries>(services, random, std::move(records), std::move(setQuestions)))
     , m_currentActivity(std::move(currentActivity))
 {
     setObjectName(QStringLiteral("Form2"));

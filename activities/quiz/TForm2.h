@@ -30,12 +30,13 @@ namespace lumora {
 class TForm2 : public ui::Form {
     Q_OBJECT
 public:
-    // The program's services, random generator, question banks and open
-    // activity.
+    // The program's services, random generator, question banks, current
+    // set's questions and open activity.
     explicit TForm2(QWidget* parent = nullptr);
-    // For tests: everything the quiz reads from the program passed in.
+    // For tests and the set editor's try-out: everything the quiz reads from
+    // the program passed in.
     TForm2(QWidget* parent, Services services, Random& random, QuizSeries::RecordSource records,
-        std::function<int()> currentActivity);
+        std::function<int()> currentActivity, QuizSeries::SetQuestionSource setQuestions = {});
     ~TForm2() override;
 
     // Starts a new series of the bank: texts cleared, order shuffled, the

@@ -2,6 +2,7 @@
 #include "Checks.h"
 
 #include "SetDocument.h"
+#include "packing/QuestionRules.h"
 
 #include <algorithm>
 
@@ -29,7 +30,33 @@ QList<Check> pictureChecks(const PictureEntry& entry)
 
 QList<Check> setChecks(const SetDocument& doc)
 {
+    // A set may be a quiz alone: questions and no pictures.
+    if (doc.count() == 0 && doc.questions()->count() > 0)
+        return { { Check::Warning,
+            QStringLiteral("Zestaw nie ma obrazków, tylko pytania: gry z obrazkami powiedzą uczniom, że ten zestaw "
+                           "jest tylko do quizu.") } };
     return packing::checkSet(doc.count());
+}
+
+QList<Check> questionSetChecks(const SetDocument& doc)
+{
+    return packing::checkQuestionSet(doc.questions()->questions());
+}
+
+QStringList questionErrors(const SetDocument& doc, int* firstRow)
+{
+    QStringList errors;
+    if (firstRow)
+        *firstRow = -1;
+    const QuestionList& list = *doc.questions();
+    for (int i = 0; i < list.count(); ++i)
+        for (const packing::QuestionCheck& c : packing::checkQuestion(list.at(i)))
+            if (c.level == Check::Error) {
+                errors.append(QStringLiteral("Pytanie %1: %2").arg(i + 1).arg(c.message));
+                if (firstRow && *firstRow < 0)
+                    *firstRow = i;
+            }
+    return errors;
 }
 
 bool hasErrors(const QList<Check>& checks)

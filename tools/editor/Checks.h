@@ -22,6 +22,14 @@ QList<Check> pictureChecks(const PictureEntry& entry);
 // The checks of the set as a whole: no pictures, too few for the random draw.
 QList<Check> setChecks(const SetDocument& doc);
 
+// The checks of the set's questions as a whole: too few for a series of
+// their own, a question asked twice.
+QList<Check> questionSetChecks(const SetDocument& doc);
+
+// Every error of the set's questions, each naming its question ("Pytanie 3:
+// ..."), with the row of the first; for the check before saving.
+QStringList questionErrors(const SetDocument& doc, int* firstRow = nullptr);
+
 // Whether any of the checks stops saving.
 bool hasErrors(const QList<Check>& checks);
 

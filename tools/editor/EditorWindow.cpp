@@ -6,6 +6,7 @@
 #include "PhotoImport.h"
 #include "PictureForm.h"
 #include "PictureStrip.h"
+#include "QuestionPage.h"
 #include "ProgramFolder.h"
 #include "Questions.h"
 #include "RecoveryCopy.h"
@@ -34,6 +35,7 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -370,7 +372,14 @@ void EditorWindow::buildLayout()
     columns->addWidget(leftBox);
     columns->addLayout(middle, 1);
     columns->addWidget(scroll);
-    setCentralWidget(central);
+    // The set's quiz questions on a page of their own beside the pictures.
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->setDocumentMode(true);
+    pages->addTab(central, QStringLiteral("O&brazki"));
+    m_questionPage = new QuestionPage(&m_doc, pages);
+    pages->addTab(m_questionPage, QStringLiteral("P&ytania"));
+    setCentralWidget(pages);
     setTabOrder(m_strip, m_crop);
     setTabOrder(m_crop, m_form->nameEdit());
 
@@ -668,7 +677,7 @@ void EditorWindow::moveCurrent(int delta)
     m_strip->showRow(row + delta);
 }
 
-QStringList EditorWindow::problemsToFix(int* firstRow) const
+QStringList EditorWindow::problemsToFix(int* firstRow, int* firstQuestionRow) const
 {
     QStringList errors;
     int first = -1;
@@ -682,6 +691,10 @@ QStringList EditorWindow::problemsToFix(int* firstRow) const
                 if (first < 0)
                     first = i;
             }
+    int firstQuestion = -1;
+    errors += questionErrors(m_doc, &firstQuestion);
+    if (firstQuestionRow)
+        *firstQuestionRow = firstQuestion;
     if (errors.size() > 12)
         errors = errors.mid(0, 12) << QStringLiteral("…");
     if (firstRow)
@@ -691,18 +704,21 @@ QStringList EditorWindow::problemsToFix(int* firstRow) const
 
 bool EditorWindow::mayBeSavedIn(const QString& path, const std::function<void()>& after)
 {
-    if (m_doc.count() == 0) {
+    if (m_doc.count() == 0 && m_doc.questions()->count() == 0) {
         QMessageBox::information(this, QStringLiteral("Nie ma czego zapisać"),
-            QStringLiteral("Zestaw nie ma jeszcze żadnego obrazka. Dodaj zdjęcia (Ctrl+I albo przeciągnij je do okna)."));
+            QStringLiteral("Zestaw nie ma jeszcze żadnego obrazka ani pytania. Dodaj zdjęcia (Ctrl+I albo przeciągnij je do okna) "
+                           "albo pytania na stronie „Pytania”."));
         return false;
     }
     // An unfinished set may go anywhere but where the pupils would see it.
     if (!isUnfinished(m_doc) || !isProgramDataFolder(QFileInfo(path).absolutePath(), m_programData))
         return true;
-    int first = -1;
-    const QStringList errors = problemsToFix(&first);
+    int first = -1, firstQuestion = -1;
+    const QStringList errors = problemsToFix(&first, &firstQuestion);
     if (first >= 0)
         m_strip->showRow(first);
+    else if (firstQuestion >= 0)
+        m_questionPage->setCurrentRow(firstQuestion);
     const int answer = askTeacher(this, QMessageBox::Warning, QStringLiteral("Zestaw nie jest jeszcze gotowy"),
         QStringLiteral("W folderze programu Lumora są tylko gotowe zestawy: uczniowie widzą każdy z nich.\n\n"
                        "Do poprawienia:\n%1\n\n"

@@ -3,7 +3,8 @@
 
 // The window of lumora-zestawy: the thumbnails of the set at the left, the
 // photo with its frame and the picture as the pupils will see it in the
-// middle, the picture's texts, regions and credit at the right.
+// middle, the picture's texts, regions and credit at the right; the set's
+// quiz questions on the page beside.
 
 #include "SetDocument.h"
 
@@ -22,6 +23,7 @@ class PhotoImport;
 class PictureForm;
 class PictureStrip;
 class RecoveryCopy;
+class QuestionPage;
 class SavePreparer;
 
 class EditorWindow : public QMainWindow {
@@ -79,7 +81,7 @@ private:
     void saveTo(const QString& path, std::function<void()> after = {});
     // The problems that keep the set from being played, for the teacher;
     // `firstRow` gets the first picture with one.
-    QStringList problemsToFix(int* firstRow) const;
+    QStringList problemsToFix(int* firstRow, int* firstQuestionRow = nullptr) const;
     // Whether the set may be written to `path`: not when it is empty, nor
     // when it is unfinished and `path` is where the pupils would see it
     // (the teacher is offered another folder then, and `after` follows that
@@ -100,6 +102,7 @@ private:
     QLabel* m_preview = nullptr;
     QLabel* m_checks = nullptr;
     PictureForm* m_form = nullptr;
+    QuestionPage* m_questionPage = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_cancel = nullptr;
     QLabel* m_busyLabel = nullptr;

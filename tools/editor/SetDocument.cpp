@@ -52,6 +52,7 @@ void SetDocument::reset(QList<PictureEntry> pictures, const QString& filePath)
         if (!e.credit.isEmpty())
             m_lastCredit = e.credit;
     endResetModel();
+    m_questions.reset({});
     setFilePath(filePath);
     m_undo.setClean();
 }

@@ -11,6 +11,7 @@
 //   doc.undoStack()->undo();
 
 #include "PictureEntry.h"
+#include "QuestionList.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -33,6 +34,9 @@ public:
     static constexpr QSize kThumbnailSize { 96, 64 };
 
     QUndoStack* undoStack() { return &m_undo; }
+    // The set's own quiz questions; their edits share the undo stack.
+    QuestionList* questions() { return &m_questions; }
+    const QuestionList* questions() const { return &m_questions; }
     const QList<PictureEntry>& pictures() const { return m_pictures; }
     int count() const { return int(m_pictures.size()); }
     const PictureEntry& at(int row) const { return m_pictures.at(row); }
@@ -54,8 +58,8 @@ public:
     // after a crash), until it is saved.
     void markUnsaved() { m_undo.resetClean(); }
 
-    // Replaces everything by an opened (or empty) set; not undoable, and
-    // the undo history starts afresh.
+    // Replaces everything by an opened (or empty) set, questions left
+    // empty; not undoable, and the undo history starts afresh.
     void reset(QList<PictureEntry> pictures, const QString& filePath);
 
     // Undoable edits. Entries get their ids here.
@@ -103,6 +107,7 @@ private:
     QList<PictureEntry> m_pictures;
     QString m_filePath;
     QUndoStack m_undo;
+    QuestionList m_questions { &m_undo };
     int m_nextId = 1;
     Credit m_lastCredit;
     mutable QHash<int, QImage> m_thumbnails;

@@ -101,11 +101,28 @@ Result<OpenedSet> readSetFile(const QString& path)
         return opened.error();
     if (!*opened)
         return Error { QStringLiteral("%1 nie jest zestawem obrazków programu Lumora.").arg(QFileInfo(path).fileName()) };
-    auto texts = pak.Extract(kTexts);
+    const bool hasQuestions = pak.Contains(QuestionsMember);
+    auto texts = pak.Contains(kTexts) || !hasQuestions ? pak.Extract(kTexts) : Result<QByteArray>(QByteArray());
     if (!texts)
         return Error { QStringLiteral("W zestawie %1 brak pliku z podpisami (%2).").arg(QFileInfo(path).fileName(), kTexts) };
 
     OpenedSet set;
+    if (hasQuestions) {
+        auto questions = pak.Extract(QuestionsMember);
+        const QStringList records = questions ? linesFromCp1250(*questions) : QStringList();
+        if (!questions)
+            set.problems.append(questions.error().message);
+        for (int i = 0; i < records.size(); ++i) {
+            if (records[i].trimmed().isEmpty())
+                continue;
+            if (const auto q = splitQuestionRecord(records[i]))
+                set.questions.append(*q);
+            else
+                set.problems.append(QStringLiteral("Pytanie z wiersza %1 pominięto: %2.")
+                                        .arg(i + 1)
+                                        .arg(questionRecordProblem(records[i])));
+        }
+    }
     const QStringList lines = linesFromCp1250(*texts);
     QList<QPair<QString, QString>> draft;
     if (auto bytes = pak.Extract(kDraftFile))
@@ -137,6 +154,7 @@ Result<OpenedSet> readSetFile(const QString& path)
     for (int i = 0; i < pak.Names().size(); ++i) {
         const QString name = pak.Names().at(i);
         if (name.compare(kTexts, Qt::CaseInsensitive) == 0 || name.compare(kDraftFile, Qt::CaseInsensitive) == 0
+            || name.compare(QuestionsMember, Qt::CaseInsensitive) == 0
             || isPictureMember(name, int(lines.size())))
             continue;
         auto bytes = pak.ExtractAt(i);
@@ -162,6 +180,7 @@ void loadIntoDocument(SetDocument& doc, OpenedSet opened, const QString& path)
     doc.extraFiles = std::move(opened.extraFiles);
     doc.creditsPreamble = std::move(opened.creditsPreamble);
     doc.reset(std::move(opened.pictures), path);
+    doc.questions()->reset(opened.questions);
 }
 
 bool needsPreparing(const PictureEntry& e)
@@ -203,6 +222,7 @@ Result<SetContents> assembleSet(const SetDocument& doc, const QString& setName)
             contents.pictureJpegs.append(jpeg);
         }
     }
+    contents.questionRecords = doc.questions()->records();
     contents.extraFiles = doc.extraFiles;
     if (unfinished)
         contents.extraFiles.append({ kDraftFile, draftBytes(doc) });
@@ -216,7 +236,7 @@ bool isUnfinished(const SetDocument& doc)
     for (const PictureEntry& e : doc.pictures())
         if (hasErrors(pictureChecks(e)))
             return true;
-    return false;
+    return !questionErrors(doc).isEmpty();
 }
 
 bool saveSetFile(SetDocument& doc, const QString& path, QString* error)
@@ -227,7 +247,10 @@ bool saveSetFile(SetDocument& doc, const QString& path, QString* error)
             *error = contents.error().message;
         return false;
     }
-    if (!packing::writeSetFile(path, contents->captionLines, contents->pictureJpegs, contents->extraFiles, error))
+    if (!packing::writeSetFile(path,
+            packing::SetFileContents { contents->captionLines, contents->pictureJpegs, contents->questionRecords,
+                contents->extraFiles },
+            error))
         return false;
     doc.setFilePath(path);
     doc.markSaved();

@@ -10,6 +10,7 @@
 //   QString error; saveSetFile(doc, "Data/ptaki.dat", &error);
 
 #include "PictureEntry.h"
+#include "data/QuestionRecord.h"
 #include "data/Result.h"
 
 #include <QByteArray>
@@ -26,11 +27,14 @@ struct OpenedSet {
     QList<PictureEntry> pictures;
     QList<QPair<QString, QByteArray>> extraFiles; // without Autorzy.txt
     QString creditsPreamble;
+    // The set's quiz questions ("Pytania.txt").
+    QList<QuestionFields> questions;
     // What could not be read (a missing or broken picture): the rest opens.
     QStringList problems;
 };
 
-// Any archive Lumora reads as a picture set.
+// Any archive Lumora reads as a picture set, a set of questions without
+// pictures included.
 Result<OpenedSet> readSetFile(const QString& path);
 
 // Puts an opened set into the document; its undo history starts afresh.
@@ -46,6 +50,7 @@ struct SetContents {
     QStringList captionLines;
     QList<QByteArray> pictureJpegs;
     QList<QPair<QString, QByteArray>> extraFiles;
+    QStringList questionRecords;
 };
 
 // Everything the archive will hold. Pictures not prepared yet are prepared

@@ -5,6 +5,7 @@
 #include "PicturePrep.h"
 
 #include "data/Cp1250.h"
+#include "data/QuestionRecord.h"
 #include "data/FileReason.h"
 #include "data/PakWriter.h"
 
@@ -126,22 +127,41 @@ void syncDirectory(const QString& dir)
     }
 }
 
-Status buildArchive(PakWriter& pak, const QStringList& captionLines, const QList<QByteArray>& pictureJpegs,
-                    const QList<QPair<QString, QByteArray>>& extraFiles)
+// The lines as a text file of the program: Windows-1250, CR LF.
+Result<QByteArray> cp1250Text(const QStringList& lines, const QString& fileName)
 {
-    QByteArray captions;
-    for (int i = 0; i < captionLines.size(); ++i) {
-        auto encoded = encodeCp1250(captionLines[i]);
+    QByteArray text;
+    for (int i = 0; i < lines.size(); ++i) {
+        auto encoded = encodeCp1250(lines[i]);
         if (!encoded)
-            return Error { QStringLiteral("Teksty.txt, wiersz %1: %2").arg(i + 1).arg(encoded.error().message) };
-        captions += *encoded + "\r\n";
+            return Error { QStringLiteral("%1, wiersz %2: %3").arg(fileName).arg(i + 1).arg(encoded.error().message) };
+        text += *encoded + "\r\n";
     }
-    if (Status s = pak.add(QStringLiteral("Teksty.txt"), captions); !s)
-        return s;
-    for (int i = 0; i < pictureJpegs.size(); ++i)
-        if (Status s = pak.add(QStringLiteral("Im%1.jpg").arg(i + 1), pictureJpegs[i]); !s)
+    return text;
+}
+
+Status buildArchive(PakWriter& pak, const SetFileContents& c)
+{
+    // A set of questions alone has no caption file; every other set has one,
+    // an empty set too, as before.
+    if (!c.captionLines.isEmpty() || c.questionRecords.isEmpty()) {
+        auto captions = cp1250Text(c.captionLines, QStringLiteral("Teksty.txt"));
+        if (!captions)
+            return captions.error();
+        if (Status s = pak.add(QStringLiteral("Teksty.txt"), *captions); !s)
             return s;
-    for (const auto& [name, bytes] : extraFiles)
+    }
+    if (!c.questionRecords.isEmpty()) {
+        auto questions = cp1250Text(c.questionRecords, QuestionsMember);
+        if (!questions)
+            return questions.error();
+        if (Status s = pak.add(QuestionsMember, *questions); !s)
+            return s;
+    }
+    for (int i = 0; i < c.pictureJpegs.size(); ++i)
+        if (Status s = pak.add(QStringLiteral("Im%1.jpg").arg(i + 1), c.pictureJpegs[i]); !s)
+            return s;
+    for (const auto& [name, bytes] : c.extraFiles)
         if (Status s = pak.add(name, bytes); !s)
             return s;
     return success();
@@ -152,19 +172,24 @@ Status buildArchive(PakWriter& pak, const QStringList& captionLines, const QList
 bool writeSetFile(const QString& path, const QStringList& captionLines, const QList<QByteArray>& pictureJpegs,
                   const QList<QPair<QString, QByteArray>>& extraFiles, QString* error)
 {
+    return writeSetFile(path, SetFileContents { captionLines, pictureJpegs, {}, extraFiles }, error);
+}
+
+bool writeSetFile(const QString& path, const SetFileContents& contents, QString* error)
+{
     auto fail = [&](const QString& message) {
         if (error)
             *error = message;
         return false;
     };
-    if (captionLines.size() != pictureJpegs.size())
+    if (contents.captionLines.size() != contents.pictureJpegs.size())
         return fail(QStringLiteral("%1, a %2")
-                        .arg(polishCount(int(captionLines.size()), QStringLiteral("podpis"), QStringLiteral("podpisy"),
+                        .arg(polishCount(int(contents.captionLines.size()), QStringLiteral("podpis"), QStringLiteral("podpisy"),
                                          QStringLiteral("podpisów")),
-                             polishCount(int(pictureJpegs.size()), QStringLiteral("obrazek"), QStringLiteral("obrazki"),
+                             polishCount(int(contents.pictureJpegs.size()), QStringLiteral("obrazek"), QStringLiteral("obrazki"),
                                          QStringLiteral("obrazków"))));
     PakWriter pak;
-    if (Status s = buildArchive(pak, captionLines, pictureJpegs, extraFiles); !s)
+    if (Status s = buildArchive(pak, contents); !s)
         return fail(s.error().message);
     const QByteArray bytes = pak.build();
 

@@ -76,18 +76,31 @@ private:
     bool m_cancelled = false;
 };
 
+// Everything a set file holds: the caption lines with one picture each, the
+// quiz question records and the extra files (credits) kept as they are.
+struct SetFileContents {
+    QStringList captionLines;
+    QList<QByteArray> pictureJpegs;
+    QStringList questionRecords;
+    QList<QPair<QString, QByteArray>> extraFiles;
+};
+
 // Writes a set: "Teksty.txt" from the caption lines (Windows-1250, CR LF),
+// "Pytania.txt" from the question records the same way (a set of questions
+// without pictures has no "Teksty.txt"),
 // "Im1.jpg", "Im2.jpg" ... from the pictures, then the extra files (credits)
 // as they are. The archive is written to a temporary file in the same folder,
 // flushed to the disk, verified like `lumora-pak verify` does, and only then
 // put in place of `path`: on any failure the old file is left as it was and
 // `error` says why.
+bool writeSetFile(const QString& path, const SetFileContents& contents, QString* error);
 bool writeSetFile(const QString& path, const QStringList& captionLines, const QList<QByteArray>& pictureJpegs,
                   const QList<QPair<QString, QByteArray>>& extraFiles, QString* error);
 
 // What `lumora-pak verify` checks: an archive the program reads, a caption
 // file whose lines it can split, one 384 × 256 JPEG per line and no stray
-// pictures. `problems` gets what would break the activities; `warnings`
+// pictures, and quiz questions the quiz can ask (a set may hold questions
+// and no pictures). `problems` gets what would break the activities; `warnings`
 // what they would mishandle (names the recognition game can't accept, too
 // long descriptions, too few pictures). True when there are no problems.
 bool verifySetFile(const QString& path, QStringList* problems, QStringList* warnings = nullptr,

@@ -6,6 +6,7 @@
 
 #include "CaptionRules.h"
 #include "PicturePrep.h"
+#include "QuestionRules.h"
 
 #include "data/Jpeg.h"
 #include "data/TextLines.h"
@@ -83,13 +84,30 @@ bool verifySetFile(const QString& path, QStringList* problemsOut, QStringList* w
             problems.append(r.error().message);
     }
 
-    auto texts = pak.Extract(kTexts);
-    if (!texts) {
+    // The quiz questions: a set may hold them and no pictures.
+    int questionCount = -1;
+    if (pak.Contains(QuestionsMember)) {
+        if (auto questions = pak.Extract(QuestionsMember)) {
+            const CheckedQuestions checked
+                = checkQuestionLines(linesFromCp1250(*questions), Questions::AsWritten, QuestionsMember);
+            problems += checked.problems;
+            warnings += checked.warnings;
+            questionCount = int(checked.lines.size());
+            if (checked.lines.isEmpty())
+                problems.append(QStringLiteral("%1: plik nie ma żadnego pytania").arg(QuestionsMember));
+        }
+    }
+
+    const bool hasTexts = pak.Contains(kTexts);
+    auto texts = hasTexts ? pak.Extract(kTexts) : Result<QByteArray>(QByteArray());
+    if (!hasTexts && questionCount < 0) {
         problems.append(QStringLiteral("%1: brak pliku %2").arg(path, kTexts));
         return finish();
     }
+    if (!texts)
+        return finish();
     const QStringList lines = linesFromCp1250(*texts);
-    if (lines.isEmpty())
+    if (lines.isEmpty() && questionCount < 0)
         problems.append(QStringLiteral("%1: plik jest pusty").arg(kTexts));
     const CheckedCaptions checked = checkCaptionLines(lines, Names::AsWritten, kTexts);
     problems += checked.problems;
@@ -105,10 +123,11 @@ bool verifySetFile(const QString& path, QStringList* problemsOut, QStringList* w
             problems.append(QStringLiteral("%1: nie ma wiersza nr %2 w %3").arg(name, m.captured(1), kTexts));
     }
     if (summary)
-        *summary = QStringLiteral("%1: %2, %3")
+        *summary = QStringLiteral("%1: %2%3, %4")
                        .arg(path,
                             polishCount(int(lines.size()), QStringLiteral("obrazek"), QStringLiteral("obrazki"),
                                         QStringLiteral("obrazków")),
+                            questionCount < 0 ? QString() : QStringLiteral(", ") + packing::questionCount(questionCount),
                             polishCount(int(pak.Names().size()), QStringLiteral("pozycja"), QStringLiteral("pozycje"),
                                         QStringLiteral("pozycji")));
     return finish();

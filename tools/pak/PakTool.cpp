@@ -3,6 +3,7 @@
 
 #include "CaptionRules.h"
 #include "PicturePrep.h"
+#include "QuestionRules.h"
 #include "SetPacker.h"
 #include "TextInput.h"
 
@@ -12,6 +13,7 @@
 #include "data/FileReason.h"
 #include "data/Jpeg.h"
 #include "data/PakWriter.h"
+#include "data/QuestionRecord.h"
 #include "data/TextLines.h"
 #include "data/VfsPak.h"
 
@@ -67,6 +69,25 @@ QString fileOf(const QString& folder, const QString& name)
     return {};
 }
 
+// The lines of a text file a teacher wrote (UTF-8 or Windows-1250). A zero
+// byte, where the program stops reading, is a problem; the text before it
+// is still checked.
+Result<QStringList> readTeacherLines(const QString& path, const QString& fileName, QStringList& problems)
+{
+    auto raw = readWhole(path);
+    if (!raw)
+        return raw.error();
+    QByteArray body = *raw;
+    if (const qsizetype zero = body.indexOf('\0'); zero >= 0) {
+        problems.append(QStringLiteral("%1: zawiera bajt zerowy; program nie czyta tekstu dalej").arg(fileName));
+        body.truncate(zero);
+    }
+    auto text = packing::readTeacherText(body, fileName);
+    if (!text)
+        return text.error();
+    return splitTextLines(*text);
+}
+
 Status writeBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile f(path);
@@ -83,25 +104,33 @@ QStringList createSet(const QString& folder, const QString& setFile, QString* su
     if (!dir.exists())
         return { QStringLiteral("%1: nie ma takiego folderu").arg(folder) };
     const QString textsPath = fileOf(folder, kTexts);
-    if (textsPath.isEmpty())
+    const QString questionsPath = fileOf(folder, QuestionsMember);
+    // A folder of questions alone makes a set without pictures.
+    if (textsPath.isEmpty() && questionsPath.isEmpty())
         return { QStringLiteral("%1: brak pliku %2").arg(folder, kTexts) };
-    auto raw = readWhole(textsPath);
-    if (!raw)
-        return { raw.error().message };
 
     QStringList problems;
     QStringList notes;
-    QByteArray body = *raw;
-    if (const qsizetype zero = body.indexOf('\0'); zero >= 0) {
-        problems.append(QStringLiteral("%1: zawiera bajt zerowy; program nie czyta tekstu dalej").arg(kTexts));
-        body.truncate(zero);
+    QStringList lines;
+    if (!textsPath.isEmpty()) {
+        auto text = readTeacherLines(textsPath, kTexts, problems);
+        if (!text)
+            return problems << text.error().message;
+        lines = *text;
+        if (lines.isEmpty() && questionsPath.isEmpty())
+            problems.append(QStringLiteral("%1: plik jest pusty").arg(kTexts));
     }
-    auto text = packing::readTeacherText(body, kTexts);
-    if (!text)
-        return problems << text.error().message;
-    const QStringList lines = splitTextLines(*text);
-    if (lines.isEmpty())
-        problems.append(QStringLiteral("%1: plik jest pusty").arg(kTexts));
+    QStringList questions;
+    if (!questionsPath.isEmpty()) {
+        auto text = readTeacherLines(questionsPath, QuestionsMember, problems);
+        if (!text)
+            return problems << text.error().message;
+        const packing::CheckedQuestions checked
+            = packing::checkQuestionLines(*text, packing::Questions::Normalise, QuestionsMember);
+        problems += checked.problems;
+        notes += checked.warnings;
+        questions = checked.lines;
+    }
     // Names go in trimmed and in capitals, as the recognition game compares them.
     const packing::CheckedCaptions checked = packing::checkCaptionLines(lines, packing::Names::Normalise, kTexts);
     problems += checked.problems;
@@ -112,7 +141,8 @@ QStringList createSet(const QString& folder, const QString& setFile, QString* su
     QMap<int, QStringList> pictures;
     QStringList others;
     for (const QString& entry : dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
-        if (entry.compare(QFileInfo(textsPath).fileName(), Qt::CaseSensitive) == 0)
+        if ((!textsPath.isEmpty() && entry.compare(QFileInfo(textsPath).fileName(), Qt::CaseSensitive) == 0)
+            || (!questionsPath.isEmpty() && entry.compare(QFileInfo(questionsPath).fileName(), Qt::CaseSensitive) == 0))
             continue;
         const auto m = kPictureName.match(entry);
         if (m.hasMatch())
@@ -159,13 +189,14 @@ QStringList createSet(const QString& folder, const QString& setFile, QString* su
     if (!problems.isEmpty())
         return problems;
     QString error;
-    if (!packing::writeSetFile(setFile, captions, jpegs, extras, &error))
+    if (!packing::writeSetFile(setFile, packing::SetFileContents { captions, jpegs, questions, extras }, &error))
         return { error };
     if (summary)
-        *summary = QStringLiteral("%1: %2, %3")
+        *summary = QStringLiteral("%1: %2%3, %4")
                        .arg(setFile,
                             packing::polishCount(int(lines.size()), QStringLiteral("obrazek"), QStringLiteral("obrazki"),
                                                  QStringLiteral("obrazków")),
+                            questions.isEmpty() ? QString() : QStringLiteral(", ") + packing::questionCount(int(questions.size())),
                             packing::polishCount(int(others.size()), QStringLiteral("inny plik"),
                                                  QStringLiteral("inne pliki"), QStringLiteral("innych plików")));
     return {};

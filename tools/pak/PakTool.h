@@ -3,7 +3,7 @@
 
 // lumora-pak, the packer teachers use to make their own picture sets:
 //
-//   lumora-pak create SET.dat FOLDER    pack a folder (Teksty.txt + pictures)
+//   lumora-pak create SET.dat FOLDER    pack a folder (Teksty.txt + pictures, Pytania.txt)
 //   lumora-pak verify SET.dat           check a packed set
 //   lumora-pak list SET.dat             list the members
 //   lumora-pak extract SET.dat DIR      unpack the members into DIR

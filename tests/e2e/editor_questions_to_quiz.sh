@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A teacher's quiz made in the set editor, driven with real keys under a
+# private Xvfb display: ten questions typed on the "Pytania" page (the right
+# answer chosen with the radio buttons), the set saved with "Zapisz w folderze
+# programu" as a set of questions without pictures. Then Lumora starts in the
+# same program folder, "Sprawdź, ile wiesz" opens from the keyboard, and its
+# start prompt and first question, read over AT-SPI as a screen reader reads
+# them, must be the set's.
+#
+# usage: editor_questions_to_quiz.sh <lumora> <lumora-zestawy> <lumora-pak> <folder for screenshots>
+# LUMORA_E2E_DISPLAY=<n> runs on display :n instead of a free one.
+set -u
+lumora=$(realpath "$1")
+editor=$(realpath "$2")
+pak=$(realpath "$3")
+shots=$(realpath -m "$4")
+here=$(dirname "$(realpath "$0")")
+
+missing=()
+for tool in Xvfb xdotool import iconv dbus-run-session; do
+  command -v "$tool" >/dev/null || missing+=("$tool")
+done
+py=/usr/bin/python3
+[ -x $py ] && $py -c 'import pyatspi' 2>/dev/null || missing+=("python3-pyatspi")
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "SKIP: missing ${missing[*]} (scripts/install-deps.sh installs them)"
+  exit 77
+fi
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf -- "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -n "${DISPLAY:-}" ] && import -display "$DISPLAY" -window root "$shots/questions-failed.png" 2>/dev/null; exit 1; }
+
+prog="$work/Lumora"
+mkdir -p "$prog/Data" "$shots"
+cp -- "$lumora" "$prog/lumora"
+cp -- "$editor" "$prog/lumora-zestawy"
+
+# start_xvfb: a display of its own (LUMORA_E2E_DISPLAY, or a free one),
+# in $display_number and $DISPLAY.
+start_xvfb() {
+  rm -f "$work/display"
+  if [ -n "${LUMORA_E2E_DISPLAY:-}" ]; then
+    Xvfb ":$LUMORA_E2E_DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$LUMORA_E2E_DISPLAY" ] && break; sleep 0.1; done
+    echo "$LUMORA_E2E_DISPLAY" >"$work/display"
+  else
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  fi
+  [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+  display_number=$(head -n 1 "$work/display")
+  export DISPLAY=":$display_number"
+}
+start_xvfb
+
+cd "$prog" || exit 1
+HOME="$work/home" QT_QPA_PLATFORM=xcb ./lumora-zestawy >"$work/editor.log" 2>&1 &
+app_pid=$!
+wid=$(timeout 20 xdotool search --sync --name 'zestawy obrazków' | head -n 1)
+[ -n "$wid" ] || { cat "$work/editor.log"; fail "the editor's window did not appear"; }
+sleep 1
+xdotool windowfocus --sync "$wid"
+
+key() { xdotool key --delay 60 "$@"; sleep 0.25; }
+type_text() { xdotool type --delay 70 -- "$1"; sleep 0.2; }
+wait_window() { # wait_window <title>
+  local w
+  w=$(timeout 15 xdotool search --sync --name "$1" | tail -n 1)
+  [ -n "$w" ] || fail "no window \"$1\""
+  sleep 0.5
+  xdotool windowfocus --sync "$w"
+  sleep 0.3
+}
+
+# The "Pytania" page; each question: "Dodaj pytanie" puts the keys in the
+# question, Return goes on through the answers, and Shift+Tab from the
+# third answer reaches the radio buttons before it.
+key alt+y
+for n in $(seq 1 10); do
+  key alt+d
+  type_text "Gdzie żyje zwierzę numer $n?"
+  key Return
+  type_text "w lesie $n"
+  key Return
+  type_text "w stawie $n"
+  key Return
+  type_text "na łące $n"
+  if [ $((n % 2)) -eq 0 ]; then
+    key shift+Tab shift+Tab shift+Tab space   # answer 2
+  else
+    key shift+Tab space                       # answer 3
+  fi
+  [ "$n" -eq 1 ] && import -window root "$shots/questions-first.png"
+done
+import -window root "$shots/questions-typed.png"
+
+key ctrl+l
+wait_window 'Zapisz w folderze programu'
+type_text "Quiz z wycieczki"
+key Return
+wait_window 'Zapisano w folderze programu'
+key Return
+xdotool windowfocus --sync "$wid"
+
+set_file="$prog/Data/Quiz z wycieczki.dat"
+[ -f "$set_file" ] || fail "no set in $prog/Data: $(ls "$prog/Data")"
+"$pak" verify "$set_file" || fail "lumora-pak verify refused the saved set"
+"$pak" extract "$set_file" "$work/unpacked" || fail "could not unpack the set"
+[ ! -e "$work/unpacked/Teksty.txt" ] || fail "a set of questions alone holds a caption file"
+records=$(iconv -f CP1250 -t UTF-8 <"$work/unpacked/Pytania.txt" | tr -d '\r')
+first=$(echo "$records" | head -n 1)
+second=$(echo "$records" | sed -n 2p)
+[ "$first" = "Gdzie żyje zwierzę numer 1?*w lesie 1*w stawie 1*na łące 1*3" ] || fail "first record is \"$first\""
+[ "$second" = "Gdzie żyje zwierzę numer 2?*w lesie 2*w stawie 2*na łące 2*2" ] || fail "second record is \"$second\""
+[ "$(echo "$records" | wc -l)" -eq 10 ] || fail "the set does not hold 10 questions"
+
+key ctrl+q
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the editor did not close on Ctrl+Q after saving"
+app_pid=""
+
+# Lumora on a fresh display: nothing the editor's session left on the old
+# one (an accessibility bus named on its root window) can lead it astray.
+kill "$xvfb_pid" 2>/dev/null
+wait "$xvfb_pid" 2>/dev/null
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display_number" ] || break; sleep 0.1; done
+start_xvfb
+dbus-run-session -- $py "$here/set_questions_quiz.py" "$prog/lumora" "$prog" "$display_number" "$shots" \
+  || fail "the quiz did not ask the set's questions"
+echo "PASS: ten questions typed in the editor, saved into Data/, asked by Lumora's quiz (screenshots in $shots)"
