@@ -117,13 +117,15 @@ SettingsFileValues parseSettingsFile(const QByteArray& bytes)
     values.Name = number("Name");
     values.Tempo = number("Tempo");
     values.Blokada = number("Blokada");
+    values.Czytaj = number("Czytaj");
     return values;
 }
 
 QByteArray settingsFileText(const Settings& s)
 {
     return QByteArrayLiteral("[DATA]\r\nFolder=Data\r\n") + "Name=" + QByteArray::number(s.SetIndex) + "\r\n"
-        + "Tempo=" + QByteArray::number(s.Tempo) + "\r\n" + "Blokada=" + QByteArray::number(s.Blokada) + "\r\n";
+        + "Tempo=" + QByteArray::number(s.Tempo) + "\r\n" + "Blokada=" + QByteArray::number(s.Blokada) + "\r\n"
+        + (s.Czytaj == 1 ? QByteArrayLiteral("Czytaj=1\r\n") : QByteArray());
 }
 
 SettingsStore::SettingsStore(Settings& settings)
@@ -147,6 +149,7 @@ Status SettingsStore::LoadSettings(const QString& programDir)
         m_settings.SetIndex = kDefaults.SetIndex;
         m_settings.Tempo = kDefaults.Tempo;
         m_settings.Blokada = kDefaults.Blokada;
+        m_settings.Czytaj = kDefaults.Czytaj;
         return SaveSettings();
     }
     SettingsFileValues values;
@@ -159,6 +162,8 @@ Status SettingsStore::LoadSettings(const QString& programDir)
     m_settings.SetIndex = values.Name.value_or(kDefaults.SetIndex);
     m_settings.Tempo = values.Tempo.value_or(kDefaults.Tempo);
     m_settings.Blokada = values.Blokada.value_or(kDefaults.Blokada);
+    // Only 1 turns reading on; any other value reads as off and is not kept.
+    m_settings.Czytaj = values.Czytaj.value_or(kDefaults.Czytaj) == 1 ? 1 : 0;
     return status;
 }
 

@@ -10,7 +10,8 @@
 //   Tempo=3
 //   Blokada=1
 //
-// each line ended by CR LF. The store reads the file at start-up (writing
+// each line ended by CR LF, and a sixth line "Czytaj=1" only while the
+// teacher has turned reading aloud on. The store reads the file at start-up (writing
 // one with the defaults when there is none) and writes it whenever a value
 // changes; callers change the value first and then call SaveSettings.
 //
@@ -36,6 +37,9 @@ struct Settings {
     int SetIndex = 0;
     int Tempo = 3;
     int Blokada = 1;
+    // 1: texts are read aloud as they appear ("Czytaj na głos"); anything
+    // else is off.
+    int Czytaj = 0;
 };
 
 // The values a settings file holds; a key that is missing or whose value is
@@ -45,6 +49,7 @@ struct SettingsFileValues {
     std::optional<int> Name;
     std::optional<int> Tempo;
     std::optional<int> Blokada;
+    std::optional<int> Czytaj;
 };
 
 // Reads the text of a settings file: a key's line is the first line holding
@@ -59,7 +64,8 @@ std::optional<QString> settingsValue(const QStringList& lines, const QString& ke
 // then decimal digits and nothing else.
 std::optional<int> parseStrictInt(const QString& text);
 
-// The five lines of the file, each ended by CR LF.
+// The lines of the file, each ended by CR LF: five, and "Czytaj=1" as a
+// sixth when reading aloud is on.
 QByteArray settingsFileText(const Settings& settings);
 
 // A settings file holds five short lines; reading stops after this many

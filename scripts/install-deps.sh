@@ -15,6 +15,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xdg-utils desktop-file-utils
   qt6-image-formats-plugins
+  qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   lintian appstream man-db
 )
 

@@ -36,11 +36,16 @@ struct QuizScreen {
     std::array<QString, 3> answers;
     std::array<QColor, 3> answerColours { QColor(Qt::black), QColor(Qt::black), QColor(Qt::black) };
     bool arrowVisible = false;
+    // The answers can be chosen: a question waits for its answer. The clock
+    // may not run yet while the question is being read aloud.
+    bool answerOpen = false;
     bool clockRunning = false; // the window's one-second timer ZegF3
 };
 
 // A series of ten questions with three answers each and nine seconds per
 // question, graded on the school scale. Both banks share one series state.
+// Where questions are read aloud, a question's seconds start when the
+// reading of the question and its answers has ended.
 //
 //   QuizSeries quiz(services, rng, LoadQuestionRecord);
 //   quiz.StartQuiz(QuizBank::A); quiz.NextQuestion(QuizBank::A); quiz.AnswerClick(2);
@@ -67,6 +72,11 @@ public:
     static QString gradeComment(int rightCount);
     // The labels 1..3 for the right answer's key k and the drawn slot.
     static std::array<int, 3> answerOrder(int key, int slot);
+    // What is read aloud for the open question: the question, then each
+    // answer with its number.
+    QString questionSpeech() const;
+    // What is read aloud once the question is closed.
+    QString verdictSpeech() const;
 
     // Series state, kept under the names the window and tests know.
     std::vector<int> QuizOrderA; // index 1..262 used
@@ -96,12 +106,18 @@ private:
     void EvaluateAnswer();
     void GradeQuiz();
     void showNow();
+    // Hands the question to the reading; false when it is not read aloud
+    // and the clock starts at once.
+    bool readQuestionAloud();
+    // The reading of question `question` has ended: its seconds start.
+    void StartCountdown(unsigned question);
 
     Services m_services;
     Random& m_random;
     RecordSource m_records;
     ChangeHandler m_changed;
     QuizScreen m_screen;
+    unsigned m_questionSerial = 0;
 };
 
 } // namespace lumora

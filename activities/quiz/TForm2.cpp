@@ -184,14 +184,14 @@ void TForm2::showScreen()
     QWidget* focused = QApplication::focusWidget();
     const bool focusHere = focused == this || isAncestorOf(focused);
     for (ui::Label* answer : m_answers)
-        answer->setHotSpot(s.clockRunning);
+        answer->setHotSpot(s.answerOpen);
     PNastepny->setVisible(s.arrowVisible);
     if (focusHere) {
         if (s.arrowVisible)
             ImNastepny->setFocus(Qt::OtherFocusReason);
-        else if (s.clockRunning && !std::count(m_answers.begin(), m_answers.end(), focused))
+        else if (s.answerOpen && !std::count(m_answers.begin(), m_answers.end(), focused))
             LOdp1->setFocus(Qt::OtherFocusReason);
-        else if (!s.clockRunning)
+        else if (!s.answerOpen)
             setFocus(Qt::OtherFocusReason);
     }
     ImNastepny->setAccessibleDescription(verdictText(s));
@@ -203,7 +203,7 @@ void TForm2::showScreen()
 // right answer that was missed, blue alone the right choice.
 QString TForm2::verdictText(const QuizScreen& s)
 {
-    if (s.clockRunning || !s.arrowVisible)
+    if (s.answerOpen || !s.arrowVisible)
         return {};
     for (int i = 0; i < 3; ++i)
         if (s.answerColours[i] == QColor(Qt::red))
