@@ -51,6 +51,8 @@ public:
     void setTempo(int v) override { m_settings.Tempo = v; }
     int Blokada() const override { return m_settings.Blokada; }
     void setBlokada(int v) override { m_settings.Blokada = v; }
+    int Czytaj() const override { return m_settings.Czytaj; }
+    void setCzytaj(int v) override { m_settings.Czytaj = v; }
     int SetCount() const override { return m_pictures.SetCount; }
     Status LoadSettings(const QString& programDir) override { return m_store.LoadSettings(programDir); }
     Status SaveSettings() override { return m_store.SaveSettings(); }
@@ -80,6 +82,8 @@ public:
     void setTempo(int v) override { m_tempo = v; }
     int Blokada() const override { return m_blokada; }
     void setBlokada(int v) override { m_blokada = v; }
+    int Czytaj() const override { return m_czytaj; }
+    void setCzytaj(int v) override { m_czytaj = v; }
     int SetCount() const override { return 0; }
     Status LoadSettings(const QString&) override { return success(); }
     Status SaveSettings() override { return success(); }
@@ -92,7 +96,7 @@ public:
     bool LoadSetTexts() override { return false; }
 
 private:
-    int m_setIndex = 0, m_tempo = 3, m_blokada = 1;
+    int m_setIndex = 0, m_tempo = 3, m_blokada = 1, m_czytaj = 0;
 };
 
 #endif

@@ -2,7 +2,7 @@
 #pragma once
 
 // What the shell's windows need from the settings store and the picture
-// sets: the three settings, saving them, the number of sets, reloading the
+// sets: the settings, saving them, the number of sets, reloading the
 // captions of the current set, and the data start-up and shut-down.
 
 #include "data/Result.h"
@@ -22,6 +22,9 @@ public:
     virtual void setTempo(int v) = 0;
     virtual int Blokada() const = 0;
     virtual void setBlokada(int v) = 0;
+    // 1: texts are read aloud ("Czytaj na głos").
+    virtual int Czytaj() const = 0;
+    virtual void setCzytaj(int v) = 0;
     virtual int SetCount() const = 0;
 
     virtual Status LoadSettings(const QString& programDir) = 0;

@@ -35,7 +35,7 @@ namespace {
 // Settings and picture sets in memory, recording what the windows ask for.
 class FakeShellData final : public ShellData {
 public:
-    int setIndex = 0, tempo = 3, blokada = 1, sets = 3;
+    int setIndex = 0, tempo = 3, blokada = 1, czytaj = 0, sets = 3;
     QStringList log;
     bool saveFails = false;
     QList<int> unreadableSets; // sets whose captions can't be read
@@ -46,6 +46,8 @@ public:
     void setTempo(int v) override { tempo = v; }
     int Blokada() const override { return blokada; }
     void setBlokada(int v) override { blokada = v; }
+    int Czytaj() const override { return czytaj; }
+    void setCzytaj(int v) override { czytaj = v; }
     int SetCount() const override { return sets; }
     Status LoadSettings(const QString& dir) override
     {
