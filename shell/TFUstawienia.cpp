@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/TFUstawienia.h"
 
+#include "core/ReadAloud.h"
 #include "ui/ErrorReport.h"
 #include "ui/Layout.h"
 
@@ -13,22 +14,28 @@ namespace {
 const QColor kGreen(0x1B, 0x65, 0x24);
 const QColor kButton(0x00, 0x40, 0x00);
 
+// Reading aloud sits at the bottom; the room above it, under the lock, is
+// kept for the time allowed per quiz question.
 const QList<ui::ControlRow> kLayout = {
-    { .name = "FUstawienia", .geometry = { 0, 0, 226, 182 }, .color = kGreen },
-    { .name = "Panel1", .geometry = { 0, 0, 226, 182 }, .color = kGreen },
+    { .name = "FUstawienia", .geometry = { 0, 0, 226, 318 }, .color = kGreen },
+    { .name = "Panel1", .geometry = { 0, 0, 226, 318 }, .color = kGreen },
     { .name = "Label1", .geometry = { 24, 10, 152, 13 }, .caption = "Zmiena ustawień programu", .fontColor = Qt::white, .bold = true },
     { .name = "RTempo", .geometry = { 8, 29, 208, 74 }, .caption = " Tempo pracy ", .fontColor = Qt::white },
     { .name = "BBlokuj", .geometry = { 8, 104, 208, 36 } },
     { .name = "CBlokuj", .geometry = { 8, 12, 185, 17 }, .caption = " Blokuj ponowny wybór obrazka", .fontColor = Qt::white },
-    { .name = "BWprowadz", .geometry = { 141, 149, 75, 20 }, .caption = "Wprowadź", .color = kButton, .fontColor = Qt::white },
-    { .name = "BAnuluj", .geometry = { 61, 149, 75, 20 }, .caption = "Anuluj", .color = kButton, .fontColor = Qt::white },
+    { .name = "BCzytaj", .geometry = { 8, 218, 208, 58 } },
+    { .name = "CCzytaj", .geometry = { 8, 10, 185, 17 }, .caption = " Czytaj na głos", .fontColor = Qt::white },
+    { .name = "LCzytajPowod", .geometry = { 8, 28, 192, 26 }, .fontColor = QColor(0xFF, 0xE0, 0x80), .wordWrap = true },
+    { .name = "BWprowadz", .geometry = { 141, 285, 75, 20 }, .caption = "Wprowadź", .color = kButton, .fontColor = Qt::white },
+    { .name = "BAnuluj", .geometry = { 61, 285, 75, 20 }, .caption = "Anuluj", .color = kButton, .fontColor = Qt::white },
 };
 
 } // namespace
 
-TFUstawienia::TFUstawienia(QWidget* parent, ShellData* data)
+TFUstawienia::TFUstawienia(QWidget* parent, ShellData* data, ReadAloud* reading)
     : Form(parent, Kind::Dialog)
     , m_data(data)
+    , m_reading(reading)
 {
     setObjectName(QStringLiteral("FUstawienia"));
     setFont(ui::programFont());
@@ -44,6 +51,12 @@ TFUstawienia::TFUstawienia(QWidget* parent, ShellData* data)
     BBlokuj->setObjectName(QStringLiteral("BBlokuj"));
     CBlokuj = new ui::CheckBox(BBlokuj);
     CBlokuj->setObjectName(QStringLiteral("CBlokuj"));
+    BCzytaj = new ui::GroupBox(Panel1);
+    BCzytaj->setObjectName(QStringLiteral("BCzytaj"));
+    CCzytaj = new ui::CheckBox(BCzytaj);
+    CCzytaj->setObjectName(QStringLiteral("CCzytaj"));
+    LCzytajPowod = new ui::Label(BCzytaj);
+    LCzytajPowod->setObjectName(QStringLiteral("LCzytajPowod"));
     BAnuluj = new ui::ColorButton(Panel1);
     BAnuluj->setObjectName(QStringLiteral("BAnuluj"));
     BWprowadz = new ui::ColorButton(Panel1);
@@ -53,10 +66,23 @@ TFUstawienia::TFUstawienia(QWidget* parent, ShellData* data)
     RTempo->setFontColor(Qt::white);
     RTempo->setItemIndex(0);
     CBlokuj->setChecked(true);
+    CCzytaj->setAccessibleDescription(
+        QStringLiteral("Pytania, odpowiedzi i wyniki czytane na głos. F5 czyta ponownie, Escape przerywa."));
     setTabOrder(BAnuluj, BWprowadz);
+    // The service is reached after start-up and may come or go while the
+    // dialog is open.
+    if (m_reading)
+        m_reading->setChangeHandler([this] { showReadingState(); });
+    showReadingState();
 
     ui::connectGuarded(BWprowadz, &ui::ColorButton::clicked, this, [this] { BWprowadzClick(); });
     ui::connectGuarded(BAnuluj, &ui::ColorButton::clicked, this, [this] { BAnulujClick(); });
+}
+
+TFUstawienia::~TFUstawienia()
+{
+    if (m_reading)
+        m_reading->setChangeHandler({});
 }
 
 void TFUstawienia::FormShow()
@@ -65,12 +91,28 @@ void TFUstawienia::FormShow()
     // last. Clamped first: the file can hold any 32-bit value.
     RTempo->setItemIndex(std::clamp(m_data->Tempo(), 0, 4) - 1);
     CBlokuj->setChecked(m_data->Blokada() == 1);
+    CCzytaj->setChecked(m_data->Czytaj() == 1);
+    showReadingState();
+}
+
+void TFUstawienia::showReadingState()
+{
+    const QString reason = m_reading ? m_reading->unavailableReason() : QStringLiteral("Brak usługi mowy.");
+    CCzytaj->setEnabled(reason.isEmpty());
+    LCzytajPowod->setCaption(reason);
+    LCzytajPowod->setAccessibleName(reason);
 }
 
 void TFUstawienia::BWprowadzClick()
 {
     m_data->setTempo(RTempo->itemIndex() + 1);
     m_data->setBlokada(CBlokuj->isChecked() ? 1 : 0);
+    // A disabled box keeps the teacher's choice for when speech works again.
+    if (CCzytaj->isEnabled()) {
+        m_data->setCzytaj(CCzytaj->isChecked() ? 1 : 0);
+        if (m_reading)
+            m_reading->setSwitch(m_data->Czytaj() == 1);
+    }
     // A file that cannot be written stops here: the dialog stays open.
     ui::check(m_data->SaveSettings());
     closeForm();
