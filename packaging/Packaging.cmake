@@ -111,6 +111,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # out for Liberation Sans: the system's copy comes with fonts-liberation2
 # (the program's built-in copy is only for systems without it).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# Reading aloud: the text-to-speech library comes through shlibdeps, its
+# speechd engine is a plugin loaded at run time; the speech service and its
+# Polish voice are recommended (without them the program plays as usual).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, qt6-speech-speechd-plugin")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng")
 include(CPack)

@@ -167,6 +167,8 @@ void TForm1::setActivityWindows(const ActivityWindows& w)
     for (ui::Form* f : { w.Form2, w.FormPuz, w.FormGdzie, w.FOdkrywcy, w.Fmapy, w.FAutor }) {
         if (!f)
             continue;
+        const QString keys = QStringLiteral("F5 czyta na głos, Escape przerywa czytanie.");
+        f->setAccessibleDescription(f->accessibleDescription().isEmpty() ? keys : f->accessibleDescription() + QLatin1Char(' ') + keys);
         // Escape first stops a reading; pressed again, it goes back to the menu.
         connect(f, &ui::Form::escapePressed, this, [this] {
             if (!m_services.reading->stop())
