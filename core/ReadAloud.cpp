@@ -151,8 +151,13 @@ QString ReadAloud::speakable(const QString& text)
     QString out = text;
     qsizetype i = 0;
     const qsizetype n = out.size();
+    // Within a run of such words only the first keeps its capital:
+    // "NIESTETY, BŁĘDNIE" reads as "Niestety, błędnie".
+    bool inRun = false;
     while (i < n) {
         if (!out[i].isLetter()) {
+            if (!out[i].isSpace() && out[i] != u',' && out[i] != u'-')
+                inRun = false;
             ++i;
             continue;
         }
@@ -162,9 +167,13 @@ QString ReadAloud::speakable(const QString& text)
             allCapitals = allCapitals && out[end].isUpper();
             ++end;
         }
-        if (allCapitals && end - i > 1)
-            for (qsizetype k = i + 1; k < end; ++k)
+        if (allCapitals && end - i > 1) {
+            for (qsizetype k = inRun ? i : i + 1; k < end; ++k)
                 out[k] = out[k].toLower();
+            inRun = true;
+        } else {
+            inRun = false;
+        }
         i = end;
     }
     return out;

@@ -64,8 +64,8 @@ public:
     void clear();
 
     // Words written in capitals ("NIESTETY, BŁĘDNIE", "LEW") in small
-    // letters but the first, so that a voice reads them as words rather than
-    // letter by letter.
+    // letters but the first of a run, so that a voice reads them as words
+    // rather than letter by letter.
     static QString speakable(const QString& text);
 
 private:

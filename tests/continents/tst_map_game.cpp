@@ -83,7 +83,7 @@ private slots:
         QTest::addColumn<QStringList>("said");
         QTest::newRow("right") << true << 5 << QStringList { "Lew", "Doskonale. Żyje na sawannach Afryki." };
         QTest::newRow("wrong") << true << 6
-                               << QStringList { "Lew", "Niestety, Błędnie. Żyje na sawannach Afryki." };
+                               << QStringList { "Lew", "Niestety, błędnie. Żyje na sawannach Afryki." };
         QTest::newRow("switch off") << false << 5 << QStringList {};
     }
     void namesAndVerdictsAreReadAloud()

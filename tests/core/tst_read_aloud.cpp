@@ -155,8 +155,9 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("verdict") << "NIESTETY, BŁĘDNIE" << "Niestety, Błędnie";
-        QTest::newRow("name with hyphen") << "LIS-FENEK" << "Lis-Fenek";
+        QTest::newRow("verdict") << "NIESTETY, BŁĘDNIE" << "Niestety, błędnie";
+        QTest::newRow("name with hyphen") << "LIS-FENEK" << "Lis-fenek";
+        QTest::newRow("a new sentence starts a new run") << "NIESTETY NIE. LEW" << "Niestety nie. Lew";
         QTest::newRow("ordinary text kept") << "Żyje w Afryce, a nie w USa." << "Żyje w Afryce, a nie w USa.";
         QTest::newRow("one capital kept") << "A to Ż" << "A to Ż";
     }

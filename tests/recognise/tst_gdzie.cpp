@@ -278,7 +278,7 @@ private slots:
         rig.game.CheckAnswer(u"KOT"_s);
         rig.game.CheckAnswer(u"ZWIERZĘ7"_s);
         QCOMPARE(rig.fakes.speech.said,
-            (QStringList { u"Niestety Nie"_s, u"Prób 1 - Fantastycznie. Zwierzę7. opis 7"_s }));
+            (QStringList { u"Niestety nie"_s, u"Prób 1 - Fantastycznie. Zwierzę7. opis 7"_s }));
 
         rig.game.NrButClick(u"3"_s);
         for (int i = 0; i < 21; ++i)
