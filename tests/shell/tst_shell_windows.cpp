@@ -123,6 +123,7 @@ private slots:
         m_data = FakeShellData();
         m_fakes.waits.onProcess = nullptr;
         m_fakes.waits.processed = 0;
+        m_fakes.reading.clear(); // nothing may call back into the last test's windows
         m_fakes.speech.setState(SpeechState::Ready);
         m_fakes.reading.setScreenReader(false);
         m_fakes.reading.setSwitch(false);
