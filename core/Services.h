@@ -2,13 +2,15 @@
 #pragma once
 
 // Header-only interfaces (below both data/ and ui/) for what the program asks of the platform: sounds,
-// message boxes and waits. Rules classes in lumora_core take these, so that
+// message boxes, waits and reading aloud. Rules classes in lumora_core take these, so that
 // tests can pass recording fakes (tests/support/Fakes.h) while the program
 // passes the real ones from ui/.
 
 #include <QString>
 
 namespace lumora {
+
+class ReadAloud;
 
 enum class Sound { Plum, Plim };
 enum class SoundMode { Sync, Async };
@@ -43,6 +45,8 @@ struct Services {
     SoundPlayer* sound = nullptr;
     MessageBoxes* boxes = nullptr;
     Waits* waits = nullptr;
+    // What is read aloud and when (core/ReadAloud.h).
+    ReadAloud* reading = nullptr;
 };
 
 } // namespace lumora

@@ -120,6 +120,7 @@ SettingsFileValues parseSettingsFile(const QByteArray& bytes)
     values.CzasPytania = number("CzasPytania");
     if (values.CzasPytania && (*values.CzasPytania < 0 || *values.CzasPytania > MaxQuestionSeconds))
         values.CzasPytania.reset();
+    values.Czytaj = number("Czytaj");
     return values;
 }
 
@@ -130,6 +131,8 @@ QByteArray settingsFileText(const Settings& s)
         + "\r\n";
     if (s.CzasPytania != kDefaults.CzasPytania)
         text += "CzasPytania=" + QByteArray::number(s.CzasPytania) + "\r\n";
+    if (s.Czytaj == 1)
+        text += "Czytaj=1\r\n";
     return text;
 }
 
@@ -155,6 +158,7 @@ Status SettingsStore::LoadSettings(const QString& programDir)
         m_settings.Tempo = kDefaults.Tempo;
         m_settings.Blokada = kDefaults.Blokada;
         m_settings.CzasPytania = kDefaults.CzasPytania;
+        m_settings.Czytaj = kDefaults.Czytaj;
         return SaveSettings();
     }
     SettingsFileValues values;
@@ -168,6 +172,8 @@ Status SettingsStore::LoadSettings(const QString& programDir)
     m_settings.Tempo = values.Tempo.value_or(kDefaults.Tempo);
     m_settings.Blokada = values.Blokada.value_or(kDefaults.Blokada);
     m_settings.CzasPytania = values.CzasPytania.value_or(kDefaults.CzasPytania);
+    // Only 1 turns reading on; any other value reads as off and is not kept.
+    m_settings.Czytaj = values.Czytaj.value_or(kDefaults.Czytaj) == 1 ? 1 : 0;
     return status;
 }
 

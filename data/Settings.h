@@ -10,9 +10,10 @@
 //   Tempo=3
 //   Blokada=1
 //
-// each line ended by CR LF. A sixth line "CzasPytania=" (seconds per quiz
+// each line ended by CR LF. A line "CzasPytania=" (seconds per quiz
 // question, 0 for no limit) is written only when the teacher chose other
-// than the standard 9 seconds. The store reads the file at start-up (writing
+// than the standard 9 seconds, and a line "Czytaj=1" only while the teacher
+// has turned reading aloud on. The store reads the file at start-up (writing
 // one with the defaults when there is none) and writes it whenever a value
 // changes; callers change the value first and then call SaveSettings.
 //
@@ -39,6 +40,9 @@ struct Settings {
     int Tempo = 3;
     int Blokada = 1;
     int CzasPytania = 9; // seconds per quiz question; 0: no limit
+    // 1: texts are read aloud as they appear ("Czytaj na głos"); anything
+    // else is off.
+    int Czytaj = 0;
 };
 
 // The quiz times the settings dialog offers: the standard, a long time for
@@ -58,6 +62,7 @@ struct SettingsFileValues {
     std::optional<int> Tempo;
     std::optional<int> Blokada;
     std::optional<int> CzasPytania;
+    std::optional<int> Czytaj;
 };
 
 // Reads the text of a settings file: a key's line is the first line holding
@@ -74,6 +79,8 @@ std::optional<int> parseStrictInt(const QString& text);
 
 // The five lines of the file, each ended by CR LF, and the sixth when the
 // quiz time is not the standard.
+// The lines of the file, each ended by CR LF: five, and "Czytaj=1" as a
+// sixth when reading aloud is on.
 QByteArray settingsFileText(const Settings& settings);
 
 // A settings file holds five short lines; reading stops after this many

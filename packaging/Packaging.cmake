@@ -113,6 +113,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # texts (menus, standard buttons, file dialogs) are Polish through
 # qt6-translations-l10n.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# Reading aloud: the text-to-speech library comes through shlibdeps, its
+# speechd engine is a plugin loaded at run time; the speech service and its
+# Polish voice are recommended (without them the program plays as usual).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2, qt6-speech-speechd-plugin")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng")
 include(CPack)

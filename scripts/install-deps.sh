@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages needed to build, run and test Lumora.
 # Runs apt-get only for what is missing; uses sudo when not root.
+# qt6-declarative-dev: Debian 12's qt6-speech-dev headers and CMake package
+# need its QML integration header, though the package does not depend on it.
 set -euo pipefail
 
 packages=(
@@ -16,6 +18,8 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xdg-utils desktop-file-utils
   qt6-image-formats-plugins qt6-translations-l10n
+  qt6-speech-dev qt6-speech-speechd-plugin
+  qt6-declarative-dev
   lintian appstream man-db
 )
 

@@ -53,6 +53,8 @@ public:
     void setBlokada(int v) override { m_settings.Blokada = v; }
     int CzasPytania() const override { return m_settings.CzasPytania; }
     void setCzasPytania(int v) override { m_settings.CzasPytania = v; }
+    int Czytaj() const override { return m_settings.Czytaj; }
+    void setCzytaj(int v) override { m_settings.Czytaj = v; }
     int SetCount() const override { return m_pictures.SetCount; }
     Status LoadSettings(const QString& programDir) override { return m_store.LoadSettings(programDir); }
     Status SaveSettings() override { return m_store.SaveSettings(); }
@@ -84,6 +86,8 @@ public:
     void setBlokada(int v) override { m_blokada = v; }
     int CzasPytania() const override { return m_czasPytania; }
     void setCzasPytania(int v) override { m_czasPytania = v; }
+    int Czytaj() const override { return m_czytaj; }
+    void setCzytaj(int v) override { m_czytaj = v; }
     int SetCount() const override { return 0; }
     Status LoadSettings(const QString&) override { return success(); }
     Status SaveSettings() override { return success(); }
@@ -96,7 +100,7 @@ public:
     bool LoadSetTexts() override { return false; }
 
 private:
-    int m_setIndex = 0, m_tempo = 3, m_blokada = 1, m_czasPytania = 9;
+    int m_setIndex = 0, m_tempo = 3, m_blokada = 1, m_czasPytania = 9, m_czytaj = 0;
 };
 
 #endif

@@ -27,7 +27,7 @@ ProgramWindows createWindows(const Services& services, ShellData* data)
     w.Fmapy = new TFmapy(w.Form1);
     w.FAutor = new TFAutor(w.Form1);
     w.FWyborZestawu = new TFWyborZestawu(w.Form1, data);
-    w.FUstawienia = new TFUstawienia(w.Form1, data);
+    w.FUstawienia = new TFUstawienia(w.Form1, data, services.reading);
 
     ActivityWindows a;
     a.Form2 = w.Form2;

@@ -26,6 +26,9 @@ public:
     // store keeps it.
     virtual int CzasPytania() const { return 9; }
     virtual void setCzasPytania(int) { }
+    // 1: texts are read aloud ("Czytaj na głos").
+    virtual int Czytaj() const = 0;
+    virtual void setCzytaj(int v) = 0;
     virtual int SetCount() const = 0;
 
     virtual Status LoadSettings(const QString& programDir) = 0;

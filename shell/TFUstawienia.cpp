@@ -2,6 +2,7 @@
 #include "shell/TFUstawienia.h"
 
 #include "data/Settings.h"
+#include "core/ReadAloud.h"
 #include "ui/ErrorReport.h"
 #include "ui/Layout.h"
 
@@ -16,24 +17,29 @@ namespace {
 const QColor kGreen(0x1B, 0x65, 0x24);
 const QColor kButton(0x00, 0x40, 0x00);
 
+// Reading aloud sits at the bottom; the room above it, under the lock, is
+// kept for the time allowed per quiz question.
 const QList<ui::ControlRow> kLayout = {
-    { .name = "FUstawienia", .geometry = { 0, 0, 226, 296 }, .color = kGreen },
-    { .name = "Panel1", .geometry = { 0, 0, 226, 296 }, .color = kGreen },
+    { .name = "FUstawienia", .geometry = { 0, 0, 226, 318 }, .color = kGreen },
+    { .name = "Panel1", .geometry = { 0, 0, 226, 318 }, .color = kGreen },
     { .name = "Label1", .geometry = { 24, 10, 152, 13 }, .caption = "Zmiana ustawień programu", .fontColor = Qt::white, .bold = true },
     { .name = "RTempo", .geometry = { 8, 29, 208, 74 }, .caption = " Tempo pracy ", .fontColor = Qt::white },
     { .name = "BBlokuj", .geometry = { 8, 104, 208, 36 } },
     { .name = "CBlokuj", .geometry = { 8, 12, 185, 17 }, .caption = " Blokuj ponowny wybór obrazka", .fontColor = Qt::white },
     { .name = "RCzas", .geometry = { 8, 142, 208, 74 }, .caption = " Czas na pytanie w quizie ", .fontColor = Qt::white },
-    // 8, 218, 208 x 36 is kept free for one more check box in a frame like BBlokuj.
-    { .name = "BWprowadz", .geometry = { 141, 263, 75, 20 }, .caption = "Wprowadź", .color = kButton, .fontColor = Qt::white },
-    { .name = "BAnuluj", .geometry = { 61, 263, 75, 20 }, .caption = "Anuluj", .color = kButton, .fontColor = Qt::white },
+    { .name = "BCzytaj", .geometry = { 8, 218, 208, 58 } },
+    { .name = "CCzytaj", .geometry = { 8, 10, 185, 17 }, .caption = " Czytaj na głos", .fontColor = Qt::white },
+    { .name = "LCzytajPowod", .geometry = { 8, 28, 192, 26 }, .fontColor = QColor(0xFF, 0xE0, 0x80), .wordWrap = true },
+    { .name = "BWprowadz", .geometry = { 141, 285, 75, 20 }, .caption = "Wprowadź", .color = kButton, .fontColor = Qt::white },
+    { .name = "BAnuluj", .geometry = { 61, 285, 75, 20 }, .caption = "Anuluj", .color = kButton, .fontColor = Qt::white },
 };
 
 } // namespace
 
-TFUstawienia::TFUstawienia(QWidget* parent, ShellData* data)
+TFUstawienia::TFUstawienia(QWidget* parent, ShellData* data, ReadAloud* reading)
     : Form(parent, Kind::Dialog)
     , m_data(data)
+    , m_reading(reading)
 {
     setObjectName(QStringLiteral("FUstawienia"));
     setFont(ui::programFont());
@@ -51,6 +57,12 @@ TFUstawienia::TFUstawienia(QWidget* parent, ShellData* data)
     CBlokuj->setObjectName(QStringLiteral("CBlokuj"));
     RCzas = new ui::RadioGroup(Panel1);
     RCzas->setObjectName(QStringLiteral("RCzas"));
+    BCzytaj = new ui::GroupBox(Panel1);
+    BCzytaj->setObjectName(QStringLiteral("BCzytaj"));
+    CCzytaj = new ui::CheckBox(BCzytaj);
+    CCzytaj->setObjectName(QStringLiteral("CCzytaj"));
+    LCzytajPowod = new ui::Label(BCzytaj);
+    LCzytajPowod->setObjectName(QStringLiteral("LCzytajPowod"));
     BAnuluj = new ui::ColorButton(Panel1);
     BAnuluj->setObjectName(QStringLiteral("BAnuluj"));
     BWprowadz = new ui::ColorButton(Panel1);
@@ -64,15 +76,29 @@ TFUstawienia::TFUstawienia(QWidget* parent, ShellData* data)
         QStringLiteral("Bez limitu") });
     RCzas->setFontColor(Qt::white);
     RCzas->setItemIndex(0);
-    // Tab goes from the lock on to the quiz time, then to the buttons.
+    // Tab goes from the lock on to the quiz time, reading aloud, then the buttons.
     setTabOrder(CBlokuj, RCzas->button(0));
     setTabOrder(RCzas->button(0), RCzas->button(1));
     setTabOrder(RCzas->button(1), RCzas->button(2));
-    setTabOrder(RCzas->button(2), BAnuluj);
+    setTabOrder(RCzas->button(2), CCzytaj);
+    setTabOrder(CCzytaj, BAnuluj);
+    CCzytaj->setAccessibleDescription(
+        QStringLiteral("Pytania, odpowiedzi i wyniki czytane na głos. F5 czyta ponownie, Escape przerywa."));
     setTabOrder(BAnuluj, BWprowadz);
+    // The service is reached after start-up and may come or go while the
+    // dialog is open.
+    if (m_reading)
+        m_reading->setChangeHandler([this] { showReadingState(); });
+    showReadingState();
 
     ui::connectGuarded(BWprowadz, &ui::ColorButton::clicked, this, [this] { BWprowadzClick(); });
     ui::connectGuarded(BAnuluj, &ui::ColorButton::clicked, this, [this] { BAnulujClick(); });
+}
+
+TFUstawienia::~TFUstawienia()
+{
+    if (m_reading)
+        m_reading->setChangeHandler({});
 }
 
 void TFUstawienia::FormShow()
@@ -82,6 +108,16 @@ void TFUstawienia::FormShow()
     RTempo->setItemIndex(std::clamp(m_data->Tempo(), 0, 4) - 1);
     CBlokuj->setChecked(m_data->Blokada() == 1);
     RCzas->setItemIndex(questionTimeItem(m_data->CzasPytania()));
+    CCzytaj->setChecked(m_data->Czytaj() == 1);
+    showReadingState();
+}
+
+void TFUstawienia::showReadingState()
+{
+    const QString reason = m_reading ? m_reading->unavailableReason() : QStringLiteral("Brak usługi mowy.");
+    CCzytaj->setEnabled(reason.isEmpty());
+    LCzytajPowod->setCaption(reason);
+    LCzytajPowod->setAccessibleName(reason);
 }
 
 const QList<int>& TFUstawienia::questionTimes()
@@ -102,6 +138,12 @@ void TFUstawienia::BWprowadzClick()
     m_data->setTempo(RTempo->itemIndex() + 1);
     m_data->setBlokada(CBlokuj->isChecked() ? 1 : 0);
     m_data->setCzasPytania(questionTimes().value(RCzas->itemIndex(), StandardQuestionSeconds));
+    // A disabled box keeps the teacher's choice for when speech works again.
+    if (CCzytaj->isEnabled()) {
+        m_data->setCzytaj(CCzytaj->isChecked() ? 1 : 0);
+        if (m_reading)
+            m_reading->setSwitch(m_data->Czytaj() == 1);
+    }
     // A file that cannot be written stops here: the dialog stays open.
     ui::check(m_data->SaveSettings());
     closeForm();

@@ -2,8 +2,12 @@
 #pragma once
 
 // The settings dialog: the puzzle's pace (Tempo), the lock on choosing
-// another picture during a puzzle (Blokada) and the time a quiz question
-// gives (CzasPytania). Opened modally with Ctrl+U.
+// The settings dialog: the puzzle's pace (Tempo), the lock on choosing
+// another picture during a puzzle (Blokada), the time a quiz question gives
+// (CzasPytania) and reading aloud (Czytaj). Opened modally with Ctrl+U.
+// Where reading aloud can't work (no speech service, no Polish voice, a
+// screen reader running) its box is disabled and the reason is shown under
+// it; the stored choice is then kept as it is.
 
 #include "shell/ShellData.h"
 #include "ui/CheckBox.h"
@@ -14,12 +18,17 @@
 #include "ui/Panel.h"
 #include "ui/RadioGroup.h"
 
+namespace lumora {
+class ReadAloud;
+}
+
 namespace lumora::shell {
 
 class TFUstawienia : public ui::Form {
     Q_OBJECT
 public:
-    TFUstawienia(QWidget* parent, ShellData* data);
+    TFUstawienia(QWidget* parent, ShellData* data, ReadAloud* reading = nullptr);
+    ~TFUstawienia() override;
 
     ui::Panel* Panel1;
     ui::Label* Label1;
@@ -27,6 +36,9 @@ public:
     ui::GroupBox* BBlokuj;
     ui::CheckBox* CBlokuj;
     ui::RadioGroup* RCzas;
+    ui::GroupBox* BCzytaj;
+    ui::CheckBox* CCzytaj;
+    ui::Label* LCzytajPowod; // why reading aloud can't be turned on now
     ui::ColorButton* BWprowadz;
     ui::ColorButton* BAnuluj;
 
@@ -46,7 +58,11 @@ protected:
     void FormCancel() override { BAnulujClick(); }
 
 private:
+    // Enables the reading box, or disables it and shows why.
+    void showReadingState();
+
     ShellData* m_data;
+    ReadAloud* m_reading;
 };
 
 } // namespace lumora::shell

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/TForm1.h"
 
+#include "core/ReadAloud.h"
 #include "data/ProgramState.h"
 #include "shell/CloseQuestion.h"
 #include "shell/Efekty.h"
@@ -168,9 +169,18 @@ void TForm1::connectHandlers()
 void TForm1::setActivityWindows(const ActivityWindows& w)
 {
     m_windows = w;
-    for (ui::Form* f : { w.Form2, w.FormPuz, w.FormGdzie, w.FOdkrywcy, w.Fmapy, w.FAutor })
-        if (f)
-            connect(f, &ui::Form::escapePressed, this, &TForm1::focusMenu, Qt::UniqueConnection);
+    for (ui::Form* f : { w.Form2, w.FormPuz, w.FormGdzie, w.FOdkrywcy, w.Fmapy, w.FAutor }) {
+        if (!f)
+            continue;
+        const QString keys = QStringLiteral("F5 czyta na głos, Escape przerywa czytanie.");
+        f->setAccessibleDescription(f->accessibleDescription().isEmpty() ? keys : f->accessibleDescription() + QLatin1Char(' ') + keys);
+        // Escape first stops a reading; pressed again, it goes back to the menu.
+        connect(f, &ui::Form::escapePressed, this, [this] {
+            if (!m_services.reading->stop())
+                focusMenu();
+        });
+        connect(f, &ui::Form::readAgainPressed, this, [this] { ui::guarded([this] { m_services.reading->readAgain(); }); });
+    }
 }
 
 void TForm1::enterActivity()
@@ -239,6 +249,17 @@ bool TForm1::focusNextPrevChild(bool next)
 
 void TForm1::keyPressEvent(QKeyEvent* e)
 {
+    // F5 reads the open activity's text again, Escape stops a reading, also
+    // while the keyboard is on the menu.
+    if (e->key() == Qt::Key_F5 && !e->isAutoRepeat()) {
+        ui::guarded([this] { m_services.reading->readAgain(); });
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape && m_services.reading->stop()) {
+        e->accept();
+        return;
+    }
     m_menu.FormKeyDown(e->key(), e->modifiers(), QGuiApplication::mouseButtons());
     const qsizetype at = m_roundButtons.indexOf(qobject_cast<ui::Label*>(QApplication::focusWidget()));
     if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)
@@ -297,6 +318,7 @@ void TForm1::FormShow()
 void TForm1::openData()
 {
     ui::guarded([this] { ui::check(m_data->LoadSettings(ProgramDir)); });
+    m_services.reading->setSwitch(m_data->Czytaj() == 1);
     program().SetPicture = QImage(384, 256, QImage::Format_RGB888);
     program().SetPicture.fill(Qt::white);
     ui::guarded([this] {
@@ -497,6 +519,8 @@ void TForm1::stopClock(Clock clock)
 
 void TForm1::closeActivityWindow(int code)
 {
+    // What was read for the window that closes no longer applies.
+    m_services.reading->clear();
     if (ui::Form* f = windowFor(code))
         f->closeForm();
 }

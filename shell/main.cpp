@@ -10,10 +10,12 @@
 #include "ui/InputWatch.h"
 #include "ui/QtServices.h"
 #include "ui/QtTranslations.h"
+#include "ui/QtSpeech.h"
 
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QTimer>
 #include <memory>
 
 using namespace lumora;
@@ -41,6 +43,16 @@ int main(int argc, char** argv)
 
     shell::ProgramWindows windows = shell::createWindows(program().services, data.get());
     std::unique_ptr<shell::TForm1> mainWindow(windows.Form1);
+
+    // The speech service is reached on a thread of its own once the window
+    // is up: nothing on the way to the first picture waits for it.
+    ui::QtSpeech speech;
+    platform.reading.setSpeech(&speech);
+    speech.setScreenReaderHandler([&platform](bool running) { platform.reading.setScreenReader(running); });
+    QTimer::singleShot(300, &speech, &ui::QtSpeech::start);
+
     mainWindow->show();
-    return app->exec();
+    const int result = app->exec();
+    platform.reading.setSpeech(nullptr);
+    return result;
 }

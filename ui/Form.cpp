@@ -58,6 +58,8 @@ void Form::keyPressEvent(QKeyEvent* e)
     } else if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_kind == Kind::Dialog
         && !e->isAutoRepeat()) {
         guarded([this] { FormAccept(); });
+    } else if (e->key() == Qt::Key_F5 && m_kind == Kind::Child && !e->isAutoRepeat()) {
+        emit readAgainPressed();
     }
 }
 

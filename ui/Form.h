@@ -46,8 +46,11 @@ public:
     QList<QWidget*> tabControls() const;
 
 signals:
-    // Escape in an activity window: the pupil wants to go back to the menu.
+    // Escape in an activity window: the pupil wants the reading stopped, or
+    // else to go back to the menu.
     void escapePressed();
+    // F5 in an activity window: read the window's text aloud again.
+    void readAgainPressed();
 
 protected:
     virtual void FormShow() { }

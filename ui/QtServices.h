@@ -3,6 +3,7 @@
 
 // The real platform services: message boxes, waits and sounds.
 
+#include "core/ReadAloud.h"
 #include "core/Services.h"
 #include "ui/WaveFile.h"
 
@@ -81,7 +82,10 @@ struct QtServices {
     QtMessageBoxes boxes;
     QtWaits waits;
     ResourceSoundPlayer sound;
-    Services services() { return { &sound, &boxes, &waits }; }
+    // The speech service is made after start-up (ui/QtSpeech.h) and handed
+    // to it then.
+    ReadAloud reading;
+    Services services() { return { &sound, &boxes, &waits, &reading }; }
 };
 
 } // namespace lumora::ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/continents/MapGame.h"
 
+#include "core/ReadAloud.h"
 #include "data/CaptionLine.h"
 #include "data/SetMessages.h"
 
@@ -53,6 +54,7 @@ void MapGame::FormShow()
     RegionsOpen = false;
     m_screen.Podpis = Prompt;
     m_screen.nastepnyEnabled = true;
+    m_services.reading->setAgainText(Prompt);
 }
 
 // A line shorter than the code and its separator records no region and is
@@ -86,6 +88,7 @@ Result<int> MapGame::BeginTurn(const QStringList& SetTexts)
     const MapLine split = SplitMapLine(SetTexts.at(n - 1));
     MapAnimalName = split.name;
     MapAnimalText = split.text;
+    MapAnimalDescription = splitCaptionLine(SetTexts.at(n - 1)).description;
     ReadRegionCode(split.RegionCode);
     return n;
 }
@@ -94,6 +97,7 @@ void MapGame::FinishTurn()
 {
     m_screen.Podpis = MapAnimalName;
     m_screen.MText = MapAnimalText;
+    m_services.reading->announce(MapAnimalName);
     RegionsOpen = true;
     m_screen.nastepnyEnabled = false;
     m_screen.sprawdzEnabled = true;
@@ -151,6 +155,9 @@ void MapGame::SprawdzClick()
     }
     m_screen.nastepnyEnabled = true;
     m_screen.sprawdzEnabled = false;
+    const QString verdict = m_screen.Podpis + QLatin1Char('.');
+    m_services.reading->announce(
+        MapAnimalDescription.isEmpty() ? verdict : verdict + QLatin1Char(' ') + MapAnimalDescription);
 }
 
 // Red for a mark where the animal doesn't live, yellow for a region it lives

@@ -80,6 +80,7 @@ public:
     int MapPictureNumber = 0;
     QString MapAnimalName;
     QString MapAnimalText;
+    QString MapAnimalDescription; // what the caption says after the name, read aloud with the verdict
     std::array<bool, RegionCount + 1> LivesIn {};
     std::array<bool, RegionCount + 1> Chosen {};
     bool RegionsOpen = false;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/naturalists/NaturalistReader.h"
 
+#include "core/ReadAloud.h"
+
 #include <utility>
 
 namespace lumora {
@@ -57,6 +59,19 @@ void NaturalistReader::SelectNaturalist(int n)
     m_screen.Tytul = e.title;
 }
 
+// A text this long is read only when asked for: F5 reads the entry's title
+// and text from the start.
+void NaturalistReader::offerReading()
+{
+    QString text = m_screen.Tytul.trimmed();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    for (const QString& line : std::as_const(m_screen.RE))
+        if (!line.trimmed().isEmpty())
+            text += QLatin1Char(' ') + line.trimmed();
+    m_services.reading->setAgainText(text);
+}
+
 void NaturalistReader::showSteps()
 {
     if (m_screenChanged)
@@ -91,6 +106,7 @@ void NaturalistReader::FormShow()
     m_screen.RE.clear();
     m_screen.portrait = QImage();
     loadText();
+    offerReading();
     if (!ShowPortrait(NaturalistPhotoFile).ok()) {
         showSteps();
         m_services.boxes->show(MissingData, QStringLiteral("Błąd"));
@@ -102,6 +118,8 @@ void NaturalistReader::FormShow()
 // read from the plain file beside the program; the list keeps the choice.
 Status NaturalistReader::ListaKomboClick(int index)
 {
+    // The entry read so far is no longer on the screen.
+    m_services.reading->stop();
     m_screen.listIndex = index;
     SelectNaturalist(index + 1);
     m_screen.RE.clear();
@@ -109,6 +127,7 @@ Status NaturalistReader::ListaKomboClick(int index)
     // text the last entry's portrait would look like this one's.
     m_screen.portrait = QImage();
     loadText();
+    offerReading();
     if (ShowPortrait(NaturalistPhotoFile).ok())
         return success();
 
@@ -119,6 +138,7 @@ Status NaturalistReader::ListaKomboClick(int index)
     if (!intro)
         return intro.error();
     m_screen.RE = intro.value();
+    offerReading();
     return ShowPortrait(QStringLiteral("book.jpg"));
 }
 

@@ -72,6 +72,7 @@ private:
     void loadText();
     Status ShowPortrait(const QString& fileName);
     void showSteps();
+    void offerReading();
 
     Services m_services;
     Loaders m_loaders;

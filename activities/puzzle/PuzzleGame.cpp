@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/puzzle/PuzzleGame.h"
 
+#include "core/ReadAloud.h"
 #include "activities/puzzle/PictureChoice.h"
 #include "activities/puzzle/PuzzleDrawing.h"
 #include "data/Random.h"
@@ -102,6 +103,7 @@ Status PuzzleGame::NastepnyClick(int Tempo, int Blokada)
         return loaded;
     m_PuzzleTimeLeft = m_PuzzleSeconds = gameSeconds(Tempo);
     m_screen.setNazwa(m_PuzzleName);
+    m_services.reading->announce(m_PuzzleName);
     m_PuzzleOver = false;
     m_screen.setPictureButtonsEnabled(Blokada != 1);
     m_screen.setPreview(m_SetPicture);
@@ -136,6 +138,7 @@ Status PuzzleGame::NrBut1Click(const QString& nr1EditText, int Tempo, int Blokad
     if (Status loaded = LoadPuzzle(m_PuzzleNumber); !loaded)
         return loaded;
     m_screen.setNazwa(m_PuzzleName);
+    m_services.reading->announce(m_PuzzleName);
     m_screen.setPreview(m_SetPicture);
     m_screen.setPictureButtonsEnabled(Blokada != 1);
     m_screen.setBoardVisible(true);
@@ -165,6 +168,7 @@ void PuzzleGame::Zeg1Timer()
     m_screen.setZeg1Enabled(false);
     m_screen.setNazwa(QStringLiteral("NIESTETY"));
     m_screen.say(QStringLiteral("NIESTETY. Czas minął"));
+    m_services.reading->announce(QStringLiteral("NIESTETY. Czas minął."));
     drawWholePicture(boardImage(), m_SetPicture);
     m_screen.boardChanged(QRect(BoardMargin, BoardMargin, Columns * PieceSize, Rows * PieceSize));
     m_screen.setClockButton(ClockGlyph::Z1, true);
@@ -262,6 +266,7 @@ void PuzzleGame::CheckPuzzle()
         return;
     m_screen.setNazwa(QStringLiteral("FANTASTYCZNIE!"));
     m_screen.say(QStringLiteral("FANTASTYCZNIE! Obrazek ułożony"));
+    m_services.reading->announce(QStringLiteral("FANTASTYCZNIE!"));
     m_screen.setPictureButtonsEnabled(true);
     m_screen.setZeg1Enabled(false);
     m_services.sound->play(Sound::Plum, SoundMode::Async);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include "data/QuestionRecord.h"
+#include "core/ReadAloud.h"
 
 #include <utility>
 
@@ -12,6 +13,15 @@ namespace {
 
 constexpr int QuestionsPerSeries = 10;
 constexpr int SeriesEndPauseMs = 3000;
+
+// A text as a sentence of its own when read aloud.
+QString sentence(const QString& text)
+{
+    QString t = text.trimmed();
+    if (!t.isEmpty() && !QStringLiteral(".?!:;").contains(t.back()))
+        t += QLatin1Char('.');
+    return t;
+}
 
 const QuizBankParams BankA { 1, 262, 0, 500, 217 };
 const QuizBankParams BankB { 2, 83, 400, 200, 1 };
@@ -72,7 +82,11 @@ void QuizSeries::StartQuiz(QuizBank bank)
         takeSetQuestions();
 
     m_screen.arrowVisible = true;
+    m_screen.answerOpen = false;
     m_screen.LPytanie = SetRecords.isEmpty() ? StartPrompt : setPrompt(SetName);
+    // A new series: what was read for the last one no longer applies.
+    m_services.reading->clear();
+    m_services.reading->setAgainText(m_screen.LPytanie);
     showNow();
 }
 
@@ -151,6 +165,7 @@ void QuizSeries::NextQuestion(QuizBank bank)
         m_screen.LPytanie = NoQuestions;
         for (QString& a : m_screen.answers)
             a.clear();
+        m_services.reading->announce(NoQuestions);
         showNow();
         return;
     }
@@ -160,13 +175,51 @@ void QuizSeries::NextQuestion(QuizBank bank)
     SecondsLeft = m_secondsPerQuestion;
     m_screen.verdict.clear();
     m_screen.seriesEnded = false;
-    m_screen.clockRunning = true;
     AnswerOpen = true;
+    m_screen.answerOpen = true;
     ++QuestionNo;
     m_screen.LNrPytania = QStringLiteral("Pytanie numer: %1").arg(QuestionNo);
     if (QuestionNo == 1)
         m_screen.LOcena = QStringLiteral("Poprawnych: 0");
+    m_screen.clockRunning = !readQuestionAloud();
     showNow();
+}
+
+bool QuizSeries::readQuestionAloud()
+{
+    const unsigned question = ++m_questionSerial;
+    return m_services.reading->announce(questionSpeech(), [this, question] { StartCountdown(question); });
+}
+
+void QuizSeries::StartCountdown(unsigned question)
+{
+    // Only for the question still waiting for its answer, and only once.
+    if (question != m_questionSerial || !AnswerOpen || m_screen.clockRunning)
+        return;
+    m_screen.clockRunning = true;
+    showNow();
+}
+
+QString QuizSeries::questionSpeech() const
+{
+    QString text = sentence(m_screen.LPytanie);
+    for (int i = 0; i < 3; ++i) {
+        // The one record with an empty answer: its label is read as nothing.
+        if (m_screen.answers[i].trimmed().isEmpty())
+            continue;
+        text += QStringLiteral(" Odpowiedź %1: %2").arg(i + 1).arg(sentence(m_screen.answers[i]));
+    }
+    return text;
+}
+
+QString QuizSeries::verdictSpeech() const
+{
+    if (ChosenSlot == RightSlot)
+        return QStringLiteral("Dobrze!");
+    const QString right = sentence(m_screen.answers[RightSlot - 1]);
+    if (ChosenSlot == 4)
+        return QStringLiteral("Czas minął. Dobra odpowiedź: %1").arg(right);
+    return QStringLiteral("Źle. Dobra odpowiedź: %1").arg(right);
 }
 
 void QuizSeries::advance(int n)
@@ -282,7 +335,8 @@ void QuizSeries::Tick()
 
 // Blue marks the pupil's choice, red the right answer that was missed. The
 // screen is drawn before the feedback sound, which holds the window until it
-// has ended.
+// has ended; the verdict is read after the sound, at the end of a series with
+// the grade and the comment.
 void QuizSeries::EvaluateAnswer()
 {
     AnswerOpen = false;
@@ -293,6 +347,7 @@ void QuizSeries::EvaluateAnswer()
         m_screen.verdict = QStringLiteral("Koniec czasu. Dobra odpowiedź: %1").arg(right);
     else
         m_screen.verdict = QStringLiteral("Źle. Dobra odpowiedź: %1").arg(right);
+    m_screen.answerOpen = false;
     if (ChosenSlot == RightSlot) {
         ++RightCount;
         m_screen.answerColours[RightSlot - 1] = Qt::blue;
@@ -309,11 +364,15 @@ void QuizSeries::EvaluateAnswer()
         m_services.sound->play(Sound::Plim, SoundMode::Sync);
     }
 
-    if (QuestionNo == QuestionsPerSeries) {
+    if (QuestionNo != QuestionsPerSeries) {
+        m_services.reading->announce(verdictSpeech());
+    } else {
         m_services.sound->play(Sound::Plum, SoundMode::Async);
         m_screen.arrowVisible = false;
+        const QString verdict = verdictSpeech();
         GradeQuiz();
         m_screen.seriesEnded = true;
+        m_services.reading->announce(QStringLiteral("%1 %2 %3").arg(verdict, sentence(m_screen.LOcena), m_screen.LPytanie));
         showNow();
         m_services.waits->processPendingMessages();
         m_services.waits->pause(SeriesEndPauseMs);

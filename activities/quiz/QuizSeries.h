@@ -37,7 +37,10 @@ struct QuizScreen {
     std::array<QString, 3> answers;
     std::array<QColor, 3> answerColours { QColor(Qt::black), QColor(Qt::black), QColor(Qt::black) };
     bool arrowVisible = false;
-    bool clockRunning = false; // a question waits for its answer; ZegF3 counts when it has a limit
+    // The answers can be chosen: a question waits for its answer. The clock
+    // may not run yet while the question is being read aloud.
+    bool answerOpen = false;
+    bool clockRunning = false; // ZegF3 counts (when the question has a limit)
     // What the closed question came to, for the pupil who listens: empty
     // while a question is open and before the first answer of a series.
     QString verdict;
@@ -57,6 +60,8 @@ struct SetQuestions {
 // When the current set holds at least SetQuestionsForQuiz sound questions,
 // bank A's quiz asks them instead of the bank; the set is looked at when a
 // series starts, so a set chosen meanwhile counts from the next series.
+// Where questions are read aloud, a question's seconds start when the
+// reading of the question and its answers has ended.
 //
 //   QuizSeries quiz(services, rng, LoadQuestionRecord, [] { return SetQuestions { name, records }; });
 //   quiz.StartQuiz(QuizBank::A); quiz.NextQuestion(QuizBank::A); quiz.AnswerClick(2);
@@ -92,6 +97,11 @@ public:
     static std::array<int, 3> answerOrder(int key, int slot);
     // The start prompt of a series of a set's own questions.
     static QString setPrompt(const QString& setName);
+    // What is read aloud for the open question: the question, then each
+    // answer with its number.
+    QString questionSpeech() const;
+    // What is read aloud once the question is closed.
+    QString verdictSpeech() const;
 
     // Series state, kept under the names the window and tests know.
     std::vector<int> QuizOrderA; // index 1..262 used
@@ -131,6 +141,11 @@ private:
     void EvaluateAnswer();
     void GradeQuiz();
     void showNow();
+    // Hands the question to the reading; false when it is not read aloud
+    // and the clock starts at once.
+    bool readQuestionAloud();
+    // The reading of question `question` has ended: its seconds start.
+    void StartCountdown(unsigned question);
 
     Services m_services;
     Random& m_random;
@@ -139,6 +154,7 @@ private:
     ChangeHandler m_changed;
     QuizScreen m_screen;
     int m_secondsPerQuestion = StandardSeconds;
+    unsigned m_questionSerial = 0;
 };
 
 } // namespace lumora

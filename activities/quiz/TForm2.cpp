@@ -223,23 +223,23 @@ void TForm2::showScreen()
     QWidget* focused = QApplication::focusWidget();
     const bool focusHere = focused == this || isAncestorOf(focused);
     for (ui::Label* answer : m_answers)
-        answer->setHotSpot(s.clockRunning);
-    LPytanie->setAccessiblePrefix(s.clockRunning ? s.LNrPytania + QStringLiteral(". ") : QString());
-    LPytanie->setFocusPolicy(s.clockRunning ? Qt::TabFocus : Qt::NoFocus);
+        answer->setHotSpot(s.answerOpen);
+    LPytanie->setAccessiblePrefix(s.answerOpen ? s.LNrPytania + QStringLiteral(". ") : QString());
+    LPytanie->setFocusPolicy(s.answerOpen ? Qt::TabFocus : Qt::NoFocus);
     PNastepny->setVisible(s.arrowVisible);
     // A new question takes the focus to itself, where Return chooses nothing
     // by mistake; Tab goes on to the answers. While a question closes the
     // focus stays where it is (a screen reader would read out whatever took
     // it) until the arrow appears.
-    const bool newQuestion = s.clockRunning && m_series->QuestionNo != m_spokenQuestion;
+    const bool newQuestion = s.answerOpen && m_series->QuestionNo != m_spokenQuestion;
     const bool arrowTakesFocus = focusHere && s.arrowVisible && focused != ImNastepny;
     if (focusHere) {
         if (s.arrowVisible)
             ImNastepny->setFocus(Qt::OtherFocusReason);
-        else if (newQuestion || (s.clockRunning && focused != LPytanie
+        else if (newQuestion || (s.answerOpen && focused != LPytanie
                                     && !std::count(m_answers.begin(), m_answers.end(), focused)))
             LPytanie->setFocus(Qt::OtherFocusReason);
-        else if (!s.clockRunning && focused != LPytanie
+        else if (!s.answerOpen && focused != LPytanie
             && !std::count(m_answers.begin(), m_answers.end(), focused))
             setFocus(Qt::OtherFocusReason);
     }
@@ -259,7 +259,7 @@ void TForm2::showScreen()
 void TForm2::speakChanges(const QuizScreen& s, bool arrowTakesFocus)
 {
     const QString verdictTopic = QStringLiteral("werdykt");
-    if (s.clockRunning && m_series->QuestionNo != m_spokenQuestion) {
+    if (s.answerOpen && m_series->QuestionNo != m_spokenQuestion) {
         m_spokenQuestion = m_series->QuestionNo;
         m_verdictSpoken = m_gradeSpoken = false;
         m_speech->say(questionSpeech());
@@ -289,7 +289,7 @@ void TForm2::speakChanges(const QuizScreen& s, bool arrowTakesFocus)
 QString TForm2::questionSpeech() const
 {
     const QuizScreen& s = m_series->screen();
-    if (!s.clockRunning)
+    if (!s.answerOpen)
         return s.LPytanie;
     QStringList parts { s.LNrPytania, s.LPytanie };
     for (int i = 0; i < 3; ++i)
@@ -301,7 +301,7 @@ QString TForm2::scoreSpeech() const
 {
     const QuizScreen& s = m_series->screen();
     QStringList parts { s.LNrPytania, s.LOcena };
-    if (s.clockRunning && m_series->secondsPerQuestion() > 0)
+    if (s.answerOpen && m_series->secondsPerQuestion() > 0)
         parts.append(QStringLiteral("Pozostało sekund: %1").arg(m_series->SecondsLeft));
     return ui::Announcer::joined(parts);
 }

@@ -3,6 +3,8 @@
 
 #include "activities/recognise/AnimalCover.h"
 #include "activities/puzzle/PictureChoice.h"
+#include "core/ReadAloud.h"
+#include "data/CaptionLine.h"
 #include "data/Random.h"
 
 #include <algorithm>
@@ -81,6 +83,7 @@ Status AnimalGame::FormShow()
     m_screen.setNrButEnabled(true);
     m_screen.setNastepnyEnabled(true);
     m_screen.setNazwaEdit(AnswerPrompt);
+    newGameReading();
     return success();
 }
 
@@ -98,6 +101,7 @@ Status AnimalGame::NastepnyClick()
     m_screen.setNastepnyEnabled(false);
     m_screen.setNrButEnabled(false);
     m_screen.setNazwaEdit(AnswerPrompt);
+    newGameReading();
     return success();
 }
 
@@ -116,12 +120,14 @@ Status AnimalGame::NrButClick(const QString& nrEditText)
     m_screen.setNastepnyEnabled(false);
     m_screen.setNrButEnabled(false);
     m_screen.setNazwaEdit(AnswerPrompt);
+    newGameReading();
     return success();
 }
 
 Status AnimalGame::LoadAnimal(int N)
 {
     m_AnimalName = PictureName(m_pictures.SetTexts(), N);
+    m_AnimalDescription = splitCaptionLine(m_pictures.SetTexts().value(N - 1)).description;
     if (Status loaded = m_pictures.LoadSetPicture(N, m_SetPicture); !loaded)
         return loaded;
     PickStartTiles();
@@ -213,6 +219,7 @@ void AnimalGame::CheckAnswer(const QString& answer)
     }
     penalty();
     m_screen.setNazwa(QStringLiteral("NIESTETY NIE"));
+    m_services.reading->announce(QStringLiteral("NIESTETY NIE"));
     m_services.sound->play(Sound::Plim, SoundMode::Async);
     if (m_AnimalScore < LowestScore) {
         ShowGrade();
@@ -238,9 +245,23 @@ QString AnimalGame::gradeText(int AnimalScore, int AnimalTries)
     return QStringLiteral("Niestety - nie udało się");
 }
 
+// A new animal: what was read for the last one no longer applies, and F5
+// reads the prompt of the answer box.
+void AnimalGame::newGameReading()
+{
+    m_services.reading->stop();
+    m_services.reading->setAgainText(AnswerPrompt);
+}
+
+// The game ends here, won or lost: the grade is read with the animal's name
+// and description.
 void AnimalGame::ShowGrade()
 {
     m_screen.setNazwa(gradeText(m_AnimalScore, m_AnimalTries));
+    QString spoken = gradeText(m_AnimalScore, m_AnimalTries) + QStringLiteral(". ") + m_AnimalName + QLatin1Char('.');
+    if (!m_AnimalDescription.isEmpty())
+        spoken += QLatin1Char(' ') + m_AnimalDescription;
+    m_services.reading->announce(spoken);
     if (m_AnimalScore >= LowestScore && m_AnimalScore <= FullScore)
         return;
     // Lost: the pupil is shown the right name.

@@ -90,6 +90,7 @@ private:
     void penalty();
     // Ends a game: the whole picture is shown and the board takes no input.
     void revealPicture();
+    void newGameReading();
     QImage& coverImage();
 
     AnimalScreen& m_screen;
@@ -102,6 +103,7 @@ private:
 
     int m_AnimalNumber = 0;
     QString m_AnimalName;
+    QString m_AnimalDescription; // read aloud with the grade
     int m_AnimalScore = 50;
     int m_AnimalTries = 0;
     // No game runs until the window starts one.

@@ -74,6 +74,34 @@ private slots:
         QCOMPARE(split.text, caption.left(300));
     }
 
+    // With reading aloud on: the name when the animal appears, the verdict
+    // with the description after "Sprawdź"; with it off, nothing.
+    void namesAndVerdictsAreReadAloud_data()
+    {
+        QTest::addColumn<bool>("switchOn");
+        QTest::addColumn<int>("region");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("right") << true << 5 << QStringList { "Lew", "Doskonale. Żyje na sawannach Afryki." };
+        QTest::newRow("wrong") << true << 6
+                               << QStringList { "Lew", "Niestety, błędnie. Żyje na sawannach Afryki." };
+        QTest::newRow("switch off") << false << 5 << QStringList {};
+    }
+    void namesAndVerdictsAreReadAloud()
+    {
+        QFETCH(bool, switchOn);
+        QFETCH(int, region);
+        QFETCH(QStringList, said);
+        Game g({ Lion });
+        g.fakes.reading.setSwitch(switchOn);
+        g.turn(1);
+        g.game.ToggleRegion(region);
+        g.game.SprawdzClick();
+        QCOMPARE(g.fakes.speech.said, said);
+        // F5 repeats the verdict whatever the switch says.
+        g.fakes.reading.readAgain();
+        QVERIFY(g.fakes.speech.said.last().endsWith(QStringLiteral("Żyje na sawannach Afryki.")));
+    }
+
     void noRegionAnsweredWithNothingMarkedIsRight()
     {
         Game g({ Nowhere });

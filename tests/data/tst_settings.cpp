@@ -181,6 +181,37 @@ private slots:
         QCOMPARE(s.CzasPytania, seconds);
     }
 
+    // Reading aloud is a sixth line, written only while it is on, so that a
+    // file without it keeps its five lines through any number of saves.
+    void readingAloudSwitchIsStoredOnlyWhenOn_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("read");
+        QTest::newRow("no line: off") << QByteArray() << 0;
+        QTest::newRow("1: on") << QByteArray("Czytaj=1\r\n") << 1;
+        QTest::newRow("small letters: on") << QByteArray("czytaj=1\r\n") << 1;
+        QTest::newRow("0: off") << QByteArray("Czytaj=0\r\n") << 0;
+        QTest::newRow("2: off") << QByteArray("Czytaj=2\r\n") << 0;
+        QTest::newRow("not a number: off") << QByteArray("Czytaj=tak\r\n") << 0;
+    }
+    void readingAloudSwitchIsStoredOnlyWhenOn()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, read);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("Lumo.ini"), kDefaultFile + line));
+        Settings s;
+        SettingsStore store(s);
+        QVERIFY(store.LoadSettings(dir.path()).ok());
+        QCOMPARE(s.Czytaj, read);
+        QVERIFY(store.SaveSettings().ok());
+        QCOMPARE(readFile(dir.filePath("Lumo.ini")), read == 1 ? kDefaultFile + "Czytaj=1\r\n" : kDefaultFile);
+
+        s.Czytaj = 1 - read;
+        QVERIFY(store.SaveSettings().ok());
+        QCOMPARE(readFile(dir.filePath("Lumo.ini")), read == 1 ? kDefaultFile : kDefaultFile + "Czytaj=1\r\n");
+    }
+
     // A program folder that can't be written: start-up goes on with the
     // defaults, every save says it failed, the pupil is told once.
     void unwritableFolderKeepsValuesAndTellsOnce()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/naturalists/NaturalistReader.h"
+#include "core/ReadAloud.h"
 #include "support/Fakes.h"
 
 #include <QtTest>
@@ -112,6 +113,24 @@ private slots:
         QCOMPARE(a.photosRead.last(), QStringLiteral("book.jpg"));
         QVERIFY(r.screen().open);
         QVERIFY(a.fakes.boxes.shown.isEmpty());
+    }
+
+    // A long text is read only when asked for: even with reading aloud on,
+    // choosing an entry reads nothing and stops the entry read before; F5
+    // reads the chosen entry's title and text from the start.
+    void entryIsReadOnlyOnF5()
+    {
+        Archive a;
+        a.fakes.reading.setSwitch(true);
+        NaturalistReader r(a.fakes.services(), a.loaders());
+        r.FormShow();
+        a.fakes.reading.readAgain();
+        QCOMPARE(a.fakes.speech.said, QStringList { QStringLiteral("Wprowadzenie. Tekst Wstep.txt druga linia") });
+        QVERIFY(r.ListaKomboClick(8).ok());
+        QCOMPARE(a.fakes.speech.stops, 1);
+        QCOMPARE(a.fakes.speech.said.size(), 1);
+        a.fakes.reading.readAgain();
+        QCOMPARE(a.fakes.speech.said.last(), QStringLiteral("%1. Tekst Darwin.txt druga linia").arg(ReadAloud::speakable(r.screen().Tytul)));
     }
 
     void entrySharingTheBookChangesTheTitle()

@@ -6,6 +6,7 @@
 #include "activities/puzzle/PuzzleDrawing.h"
 #include "activities/puzzle/PuzzleGame.h"
 #include "data/Random.h"
+#include "core/ReadAloud.h"
 #include "support/Fakes.h"
 #include "PictureFixture.h"
 
@@ -281,6 +282,29 @@ private slots:
         QVERIFY(rig.game.FirstPick());
         QCOMPARE(rig.game.board().pixel(pz::boardSquare(1).topLeft()),
             rig.SetPicture.pixel(0, 0));
+    }
+
+    // With reading aloud on: the animal's name when a puzzle starts, the
+    // result when it ends, solved or out of time.
+    void nameAndResultAreReadAloud()
+    {
+        Rig won;
+        won.fakes.reading.setSwitch(true);
+        won.game.FormShow(1);
+        won.game.NastepnyClick(1, 1);
+        QCOMPARE(won.fakes.speech.said, QStringList { ReadAloud::speakable(won.game.PuzzleName()) });
+        const auto [p, q] = solveAllButLastSwap(won.game);
+        click(won.game, p);
+        click(won.game, q);
+        QCOMPARE(won.fakes.speech.said.last(), u"Fantastycznie!"_s);
+
+        Rig lost;
+        lost.fakes.reading.setSwitch(true);
+        lost.game.FormShow(1);
+        lost.game.NrBut1Click(u"4"_s, 1, 1);
+        for (int tick = 1; tick <= 60; ++tick)
+            lost.game.Zeg1Timer();
+        QCOMPARE(lost.fakes.speech.said, (QStringList { ReadAloud::speakable(lost.game.PuzzleName()), u"Niestety. Czas minął."_s }));
     }
 
     void lossOnTheTickThatReachesZero()

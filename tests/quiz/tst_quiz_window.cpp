@@ -237,6 +237,38 @@ private slots:
         QCOMPARE(w.form.LOcena->caption(), QStringLiteral("8 odpowiedzi poprawnych - dobry"));
     }
 
+    // Read aloud: while the question is read the clock stands still, yet the
+    // keyboard is already on the answers and key 1, 2 or 3 answers; F5 on a
+    // focused answer reaches the window, which asks for the reading again.
+    void readQuestionWaitsForItsClockButTakesAnswers()
+    {
+        QuizWindow w;
+        w.fakes.reading.setSwitch(true);
+        activate(&w.form);
+        QVERIFY(w.form.focusFirstControl());
+        press(Qt::Key_Return);
+        QVERIFY(!w.form.ZegF3.enabled());
+        QCOMPARE(w.form.TimeLab->caption(), QStringLiteral("9"));
+        QVERIFY(w.form.LOdp1->hasFocus());
+        QSignalSpy again(&w.form, &ui::Form::readAgainPressed);
+        press(Qt::Key_F5);
+        QCOMPARE(again.size(), 1);
+        QCOMPARE(w.fakes.speech.said.size(), 1);
+        w.fakes.speech.finish();
+        QVERIFY(w.form.ZegF3.enabled());
+        QVERIFY(w.form.LOdp1->hasFocus());
+
+        press(Qt::Key_Return); // answers the first label; the focus goes to the arrow
+        QVERIFY(w.form.ImNastepny->hasFocus());
+        press(Qt::Key_Return);
+        QVERIFY(!w.form.ZegF3.enabled());
+        const auto labels = w.labels();
+        press(Qt::Key_0 + int(std::find(labels.begin(), labels.end(), w.rightLabel()) - labels.begin()) + 1);
+        QCOMPARE(w.fakes.speech.said.last(), QStringLiteral("Dobrze!"));
+        w.fakes.speech.finish();
+        QVERIFY(!w.form.ZegF3.enabled()); // the answered question's clock never starts
+    }
+
     // Keys before a question and after its answer count for nothing, and the
     // arrow hidden during a question takes no key.
     void keysOutsideAQuestionChangeNothing()

@@ -271,6 +271,26 @@ private slots:
         QCOMPARE(rig.sounds(), (QList<Sound> { Sound::Plim, Sound::Plum }));
     }
 
+    // With reading aloud on: each verdict, and at the end the grade with the
+    // animal's name and description, won or lost.
+    void verdictsAndTheEndAreReadAloud()
+    {
+        Rig rig;
+        rig.fakes.reading.setSwitch(true);
+        rig.game.NrButClick(u"7"_s);
+        QVERIFY(rig.fakes.speech.said.isEmpty()); // nothing before the pupil answers
+        rig.game.CheckAnswer(u"KOT"_s);
+        rig.game.CheckAnswer(u"ZWIERZĘ7"_s);
+        QCOMPARE(rig.fakes.speech.said,
+            (QStringList { u"Niestety nie"_s, u"Prób 1 - Fantastycznie. Zwierzę7. opis 7"_s }));
+
+        rig.game.NrButClick(u"3"_s);
+        for (int i = 0; i < 21; ++i)
+            rig.game.CheckAnswer(u"KOT"_s);
+        QVERIFY(rig.game.AnimalOver());
+        QCOMPARE(rig.fakes.speech.said.last(), u"Niestety - nie udało się. Zwierzę3. opis 3"_s);
+    }
+
     void wrongAnswersOfOtherKinds()
     {
         Rig rig;

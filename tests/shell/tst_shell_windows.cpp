@@ -40,7 +40,7 @@ namespace {
 // Settings and picture sets in memory, recording what the windows ask for.
 class FakeShellData final : public ShellData {
 public:
-    int setIndex = 0, tempo = 3, blokada = 1, sets = 3, czas = 9;
+    int setIndex = 0, tempo = 3, blokada = 1, czytaj = 0, sets = 3, czas = 9;
     QStringList log;
     bool saveFails = false;
     QList<int> unreadableSets; // sets whose captions can't be read
@@ -53,6 +53,8 @@ public:
     void setBlokada(int v) override { blokada = v; }
     int CzasPytania() const override { return czas; }
     void setCzasPytania(int v) override { czas = v; }
+    int Czytaj() const override { return czytaj; }
+    void setCzytaj(int v) override { czytaj = v; }
     int SetCount() const override { return sets; }
     Status LoadSettings(const QString& dir) override
     {
@@ -128,6 +130,10 @@ private slots:
         m_data = FakeShellData();
         m_fakes.waits.onProcess = nullptr;
         m_fakes.waits.processed = 0;
+        m_fakes.reading.clear(); // nothing may call back into the last test's windows
+        m_fakes.speech.setState(SpeechState::Ready);
+        m_fakes.reading.setScreenReader(false);
+        m_fakes.reading.setSwitch(false);
         program().services = m_fakes.services(); // what the activity windows use
         w = createWindows(m_fakes.services(), &m_data);
         form1()->setWorkArea(QRect(60, 0, 964, 768));
@@ -471,6 +477,72 @@ private slots:
         QCOMPARE(m_data.blokada, 0);
         QCOMPARE(m_errors.shown.value(0).first, QStringLiteral("Nie można zapisać pliku Lumo.ini"));
         QVERIFY(d->isVisible());
+    }
+
+    // The switch is stored only through the dialog's box, and takes effect
+    // at once; where speech can't work the box is disabled, says why, and
+    // the stored choice is kept.
+    void readingAloudSwitchInTheDialog_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("screenReader");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("service ready") << int(SpeechState::Ready) << false << "";
+        QTest::newRow("no service") << int(SpeechState::NoService) << false << "Brak usługi mowy (speech-dispatcher).";
+        QTest::newRow("no Polish voice") << int(SpeechState::NoPolishVoice) << false
+                                         << "Usługa mowy nie ma polskiego głosu.";
+        QTest::newRow("screen reader") << int(SpeechState::Ready) << true << "Działa czytnik ekranu, który już czyta.";
+    }
+    void readingAloudSwitchInTheDialog()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, screenReader);
+        QFETCH(QString, reason);
+        m_fakes.speech.setState(SpeechState(state));
+        m_fakes.reading.setScreenReader(screenReader);
+        m_fakes.reading.setSwitch(false);
+        TFUstawienia* d = w.FUstawienia;
+        d->showForm();
+        QCOMPARE(d->CCzytaj->isChecked(), false);
+        QCOMPARE(d->CCzytaj->isEnabled(), reason.isEmpty());
+        QCOMPARE(d->LCzytajPowod->caption(), reason);
+        // Below the other controls, above the buttons.
+        QVERIFY(d->BCzytaj->geometry().top() > d->BBlokuj->geometry().bottom());
+        QVERIFY(d->BCzytaj->geometry().bottom() < d->BWprowadz->geometry().top());
+        if (reason.isEmpty()) {
+            d->CCzytaj->setChecked(true);
+            d->BWprowadz->click();
+            QCOMPARE(m_data.czytaj, 1);
+            QVERIFY(m_fakes.reading.readsAloud());
+            d->showForm();
+            QVERIFY(d->CCzytaj->isChecked());
+            d->CCzytaj->setChecked(false);
+            d->BWprowadz->click();
+            QCOMPARE(m_data.czytaj, 0);
+            QVERIFY(!m_fakes.reading.switchOn());
+        } else {
+            m_data.czytaj = 1;
+            d->showForm();
+            QVERIFY(d->CCzytaj->isChecked());
+            d->BWprowadz->click();
+            QCOMPARE(m_data.czytaj, 1); // kept for when speech works again
+        }
+        m_fakes.speech.setState(SpeechState::Ready);
+        m_fakes.reading.setScreenReader(false);
+    }
+
+    // The service answers while the dialog is open: the box comes to life.
+    void readingBoxFollowsTheServiceWhileOpen()
+    {
+        m_fakes.speech.setState(SpeechState::Starting);
+        TFUstawienia* d = w.FUstawienia;
+        d->showForm();
+        QVERIFY(!d->CCzytaj->isEnabled());
+        QCOMPARE(d->LCzytajPowod->caption(), QStringLiteral("Trwa łączenie z usługą mowy…"));
+        m_fakes.speech.setState(SpeechState::Ready);
+        QVERIFY(d->CCzytaj->isEnabled());
+        QVERIFY(d->LCzytajPowod->caption().isEmpty());
+        d->closeForm();
     }
 
     void chooserChangesTheSet()

@@ -4,12 +4,16 @@
 // Recording fakes of the platform services, for tests that run without a
 // display or a sound device.
 
+#include "core/ReadAloud.h"
 #include "core/Services.h"
+#include "core/Speech.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <utility>
 
 namespace lumora::test {
 
@@ -43,11 +47,50 @@ struct RecordingWaits final : Waits {
     void pause(int ms) override { pauses.append(ms); }
 };
 
+// A speech service that records what it was asked to say; a test ends the
+// reading with finish() or fail(), as the real service would later.
+struct RecordingSpeech final : Speech {
+    SpeechState current = SpeechState::Ready;
+    QStringList said;
+    int stops = 0;
+    Ended pending;
+    std::function<void()> changed;
+
+    SpeechState state() const override { return current; }
+    void say(const QString& text, Ended ended) override
+    {
+        said.append(text);
+        pending = std::move(ended);
+    }
+    void stop() override
+    {
+        ++stops;
+        pending = {};
+    }
+    void setStateHandler(std::function<void()> handler) override { changed = std::move(handler); }
+    void setState(SpeechState s)
+    {
+        current = s;
+        if (changed)
+            changed();
+    }
+    // The service reaches the end of the text it was last given.
+    void finish(SpeechEnd how = SpeechEnd::Finished)
+    {
+        if (auto ended = std::exchange(pending, {}))
+            ended(how);
+    }
+    bool busy() const { return bool(pending); }
+};
+
 struct FakeServices {
     RecordingSound sound;
     RecordingBoxes boxes;
     RecordingWaits waits;
-    Services services() { return { &sound, &boxes, &waits }; }
+    RecordingSpeech speech;
+    // Switch off, as a new program folder has it: nothing is read on its own.
+    ReadAloud reading { &speech };
+    Services services() { return { &sound, &boxes, &waits, &reading }; }
 };
 
 } // namespace lumora::test

@@ -16,6 +16,8 @@ public:
     void setTempo(int) override { }
     int Blokada() const override { return 1; }
     void setBlokada(int) override { }
+    int Czytaj() const override { return 0; }
+    void setCzytaj(int) override { }
     int SetCount() const override { return 0; }
     Status LoadSettings(const QString&) override { return success(); }
     Status SaveSettings() override { return success(); }

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/QtSpeech.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace lumora;
+
+// A speech service that takes connections and never answers: what a hung
+// speech-dispatcher looks like to its clients.
+class SilentService {
+public:
+    explicit SilentService(const QString& path)
+    {
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray p = QFile::encodeName(path);
+        std::memcpy(address.sun_path, p.constData(), size_t(std::min<qsizetype>(p.size(), sizeof address.sun_path - 1)));
+        ok = ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(m_fd, 8) == 0;
+    }
+    ~SilentService() { ::close(m_fd); }
+    bool ok = false;
+
+private:
+    int m_fd = -1;
+};
+
+class TestSpeechService : public QObject {
+    Q_OBJECT
+private slots:
+    // A service that hangs: the window's side gives up on it, says so, fails
+    // every reading at once without waiting, and can still be ended.
+    void hangingServiceIsGivenUpOn()
+    {
+        QTemporaryDir dir;
+        const QString socket = dir.filePath(QStringLiteral("speechd.sock"));
+        SilentService service(socket);
+        QVERIFY(service.ok);
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(socket));
+
+        auto speech = std::make_unique<ui::QtSpeech>();
+        int changes = 0;
+        speech->setStateHandler([&] { ++changes; });
+        QElapsedTimer clock;
+        clock.start();
+        speech->start();
+        QCOMPARE(speech->state(), SpeechState::Starting);
+        QTRY_COMPARE_WITH_TIMEOUT(speech->state(), SpeechState::NotResponding, ui::QtSpeech::StartTimeoutMs + 3000);
+        QCOMPARE(changes, 1);
+
+        bool ended = false;
+        SpeechEnd how = SpeechEnd::Finished;
+        speech->say(QStringLiteral("Pytanie"), [&](SpeechEnd e) { ended = true; how = e; });
+        QVERIFY(!ended); // never inside say
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 1000);
+        QCOMPARE(how, SpeechEnd::Failed);
+
+        // The thread stuck in the service does not hold the program's end.
+        clock.restart();
+        speech.reset();
+        QVERIFY(clock.elapsed() < 3000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpeechService)
+#include "tst_speech_service.moc"
