@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/DesktopSession.h"
 #include "data/ProgramState.h"
 #include "shell/DataHooks.h"
 #include "shell/ProgramWindows.h"
@@ -18,7 +19,9 @@ using namespace lumora;
 
 int main(int argc, char** argv)
 {
+    requireDesktopSession("lumora");
     std::unique_ptr<ui::Application> app = shell::startApplication(argc, argv);
+    desktopSessionFound();
     ui::installProgramFont();
     app->setStyle(ui::makeFocusStyle());
     // Read by Qt's own PNG reader: left to guess, Qt would load every image

@@ -3,13 +3,16 @@
 
 #include "EditorLook.h"
 #include "EditorWindow.h"
+#include "data/DesktopSession.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[])
 {
+    lumora::requireDesktopSession("lumora-zestawy");
     QApplication app(argc, argv);
+    lumora::desktopSessionFound();
     QApplication::setApplicationName(QStringLiteral("lumora-zestawy"));
     QApplication::setDesktopFileName(QStringLiteral("lumora-zestawy"));
     QIcon icon;
