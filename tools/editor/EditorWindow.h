@@ -6,6 +6,7 @@
 // middle, the picture's texts, regions and credit at the right.
 
 #include "SetDocument.h"
+#include "packing/SetPacker.h"
 
 #include <QFutureWatcher>
 #include <QMainWindow>
@@ -22,6 +23,7 @@ class PhotoImport;
 class PictureForm;
 class PictureStrip;
 class SavePreparer;
+class WorkingViews;
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT
@@ -47,6 +49,10 @@ public:
     void addPhotos();
     void addPhotoFiles(const QStringList& paths, int row = -1);
     void removeSelected();
+    // Another photo under the current picture, its texts kept (a damaged
+    // picture of an opened set is mended so).
+    void replacePhoto();
+    bool replacePhotoFile(int row, const QString& path);
     void moveCurrent(int delta);
 
 protected:
@@ -71,6 +77,8 @@ private:
     // background; `after` runs once the set is written.
     void saveTo(const QString& path, std::function<void()> after = {});
     bool refuseWhileErrors();
+    // The screen-sized picture of the entry when it is read, else its overview.
+    QImage shownImage(const PictureEntry& e) const;
     int currentRow() const;
 
     SetDocument m_doc;
@@ -78,6 +86,7 @@ private:
     QLabel* m_setChecks = nullptr;
     CropView* m_crop = nullptr;
     QLabel* m_preview = nullptr;
+    QLabel* m_previewProblem = nullptr;
     QLabel* m_checks = nullptr;
     PictureForm* m_form = nullptr;
     QProgressBar* m_progress = nullptr;
@@ -85,9 +94,16 @@ private:
     QLabel* m_busyLabel = nullptr;
 
     PhotoImport* m_import = nullptr;
+    WorkingViews* m_views = nullptr;
+    // The photos of the running import: where they go, how many went in,
+    // which undo step they merge into and the files refused.
+    int m_importRow = -1;
+    int m_importAdded = 0;
+    int m_importKey = 0;
+    QStringList m_importProblems;
     SavePreparer* m_preparer = nullptr;
     QTimer m_exactTimer;
-    QFutureWatcher<QByteArray> m_exactWatcher;
+    QFutureWatcher<packing::PreparedPicture> m_exactWatcher;
     int m_exactId = 0;
     QRect m_exactCrop;
     bool m_busy = false;
