@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -138,6 +139,7 @@ void TestEditorPhotos::failedPhotoIsTriedOnceUntilTheFrameMoves()
     connect(window.document(), &QAbstractItemModel::rowsInserted, this, [&] { QFile::remove(path); });
     window.addPhotoFiles({ path });
     QTRY_COMPARE(window.document()->count(), 1);
+    QTRY_COMPARE(window.statusBar()->currentMessage(), QStringLiteral("Dodano zdjęć: 1."));
     auto* problem = window.findChild<QLabel*>("previewProblem");
     QTRY_VERIFY(problem->isVisible());
     // The reason in Polish, never the system's English.

@@ -16,10 +16,14 @@ PhotoImport::PhotoImport(QObject* parent)
         handOver(false);
     });
     connect(&m_watcher, &QFutureWatcher<LoadedPhoto>::finished, this, [this] {
+        // Letting the future go below finishes the watcher once more.
+        if (!m_active)
+            return;
         const bool cancelled = m_watcher.isCanceled();
         // After a cancel some photos before the last ones read were never
         // read: what was read is kept all the same.
         handOver(true);
+        m_active = false;
         emit finished(cancelled);
         // The future would hold every photo's small picture until the next
         // import; it is let go once this signal is over.
@@ -35,6 +39,7 @@ void PhotoImport::start(const QStringList& paths)
     m_total = int(paths.size());
     m_next = 0;
     m_waiting.clear();
+    m_active = true;
     emit progress(0, m_total);
     m_watcher.setFuture(QtConcurrent::mapped(paths, loadPhoto));
 }

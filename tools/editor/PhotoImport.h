@@ -22,7 +22,8 @@ public:
 
     void start(const QStringList& paths);
     void cancel();
-    bool isRunning() const { return m_watcher.isRunning(); }
+    // From start() until finished() has been sent.
+    bool isRunning() const { return m_active; }
 
 signals:
     void progress(int done, int total);
@@ -38,6 +39,7 @@ private:
     QMap<int, LoadedPhoto> m_waiting; // read, behind a photo still being read
     int m_next = 0;
     int m_total = 0;
+    bool m_active = false;
 };
 
 } // namespace lumora::editor
