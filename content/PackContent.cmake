@@ -59,7 +59,7 @@ function(lumora_pack_content target)
     set(mens_out ${C_DESTINATION}/Varia/Mens.dat)
     add_custom_command(OUTPUT ${mens_out}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${C_DESTINATION}/Varia
-      COMMAND lumora-pak pack-raw ${mens_out} ${naturalist_files}
+      COMMAND lumora-pak pack-raw --1250 ${mens_out} ${naturalist_files}
       DEPENDS lumora-pak ${naturalist_files}
       COMMENT "Packing the naturalists' archive"
       VERBATIM)

@@ -6,10 +6,44 @@
 #include <cstring>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace lumora {
 
 namespace {
+
+// libjpeg's messages are English and technical ("Corrupt JPEG data:
+// premature end of data segment"), and the people who read ours are pupils
+// and teachers: each message code is said in Polish by what it means for
+// the picture.
+const char* polishReason(int code)
+{
+    switch (code) {
+    case JERR_NO_SOI:
+        return "to nie jest plik JPEG";
+    case JERR_INPUT_EMPTY:
+    case JERR_INPUT_EOF:
+    case JWRN_JPEG_EOF:
+        return "plik jest ucięty, brakuje części obrazu";
+    case JERR_OUT_OF_MEMORY:
+    case JERR_TOO_LITTLE_DATA:
+        return "za mało pamięci na ten obraz";
+    case JERR_IMAGE_TOO_BIG:
+    case JERR_WIDTH_OVERFLOW:
+        return "obraz jest za duży";
+    case JERR_EMPTY_IMAGE:
+        return "obraz nie ma ani jednego piksela";
+    case JERR_ARITH_NOTIMPL:
+    case JERR_NOT_COMPILED:
+    case JERR_NOTIMPL:
+    case JERR_SOF_UNSUPPORTED:
+    case JERR_CONVERSION_NOTIMPL:
+    case JERR_BAD_PRECISION:
+        return "tego rodzaju plików JPEG program nie odczytuje";
+    default:
+        return "dane obrazu są uszkodzone";
+    }
+}
 
 // libjpeg reports fatal errors through error_exit, which must not return:
 // it jumps back to the setjmp in the decoding function, which then cleans
@@ -17,14 +51,14 @@ namespace {
 struct ErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-    char lastWarning[JMSG_LENGTH_MAX];
+    const char* message;
+    const char* lastWarning;
 };
 
 void onError(j_common_ptr cinfo)
 {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, err->message);
+    err->message = polishReason(cinfo->err->msg_code);
     std::longjmp(err->jump, 1);
 }
 
@@ -33,7 +67,10 @@ void onMessage(j_common_ptr cinfo, int level)
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
     if (level < 0) { // a warning; higher levels are trace messages
         ++cinfo->err->num_warnings;
-        (*cinfo->err->format_message)(cinfo, err->lastWarning);
+        // A file cut short is reported as such, whatever the decoder
+        // stumbles over afterwards in the missing part.
+        if (err->lastWarning != polishReason(JWRN_JPEG_EOF))
+            err->lastWarning = polishReason(cinfo->err->msg_code);
     }
 }
 
@@ -42,8 +79,8 @@ void installErrorManager(ErrorManager& err)
     jpeg_std_error(&err.pub);
     err.pub.error_exit = onError;
     err.pub.emit_message = onMessage;
-    err.message[0] = 0;
-    err.lastWarning[0] = 0;
+    err.message = "";
+    err.lastWarning = "";
 }
 
 // A progressive picture can be made of any number of scans, each of which
@@ -59,8 +96,7 @@ void onProgress(j_common_ptr cinfo)
 {
     auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
     if (d->is_decompressor && d->input_scan_number > kMaxScans) {
-        std::snprintf(reinterpret_cast<ErrorManager*>(cinfo->err)->message, JMSG_LENGTH_MAX,
-                      "too many scans (over %ld)", kMaxScans);
+        reinterpret_cast<ErrorManager*>(cinfo->err)->message = "obraz składa się z za wielu przebiegów";
         std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 2);
     }
 }
@@ -75,6 +111,7 @@ struct DecodeJob {
     QString failure;
     QSize atLeast;      // empty: decode at full size
     QSize originalSize; // the picture's own size, as its header gives it
+    bool headerOnly = false;
 };
 
 // Sets the decoder to the smallest scale M/8 (M from 1 to 8) whose output
@@ -109,7 +146,7 @@ bool tooLarge(DecodeJob* job, JDIMENSION width, JDIMENSION height, int limit, co
 bool runDecode(DecodeJob* job, const QByteArray* data)
 {
     if (setjmp(job->err.jump)) {
-        job->failure = QString::fromLocal8Bit(job->err.message);
+        job->failure = QString::fromUtf8(job->err.message);
         return false;
     }
     jpeg_create_decompress(&job->cinfo);
@@ -122,6 +159,8 @@ bool runDecode(DecodeJob* job, const QByteArray* data)
                  static_cast<unsigned long>(data->size()));
     jpeg_read_header(&job->cinfo, TRUE);
     job->originalSize = QSize(int(job->cinfo.image_width), int(job->cinfo.image_height));
+    if (job->headerOnly)
+        return true;
     const int maxSide = job->atLeast.isEmpty() ? kMaxJpegSide : kMaxScaledJpegSourceSide;
     if (tooLarge(job, job->cinfo.image_width, job->cinfo.image_height, maxSide, QString()))
         return false;
@@ -187,12 +226,14 @@ bool looksLikeJpeg(const QByteArray& data)
 
 namespace {
 
-Result<QImage> decode(const QByteArray& data, QSize atLeast, JpegWarnings* warnings, QSize* originalSize)
+Result<QImage> decode(const QByteArray& data, QSize atLeast, JpegWarnings* warnings, QSize* originalSize,
+                      bool headerOnly = false)
 {
     if (data.isEmpty())
         return Error { QStringLiteral("pusty plik JPEG") };
     DecodeJob job;
     job.atLeast = atLeast;
+    job.headerOnly = headerOnly;
     std::memset(&job.cinfo, 0, sizeof job.cinfo);
     std::memset(&job.progress, 0, sizeof job.progress);
     installErrorManager(job.err);
@@ -201,7 +242,7 @@ Result<QImage> decode(const QByteArray& data, QSize atLeast, JpegWarnings* warni
     jpeg_destroy_decompress(&job.cinfo);
     if (warnings) {
         warnings->count = int(job.err.pub.num_warnings);
-        warnings->last = QString::fromLocal8Bit(job.err.lastWarning);
+        warnings->last = QString::fromUtf8(job.err.lastWarning);
     }
     if (originalSize)
         *originalSize = job.originalSize;
@@ -221,6 +262,15 @@ Result<QImage> decodeJpegScaled(const QByteArray& data, QSize atLeast, JpegWarni
 {
     // A size of zero would pick the smallest scale; ask for at least a pixel.
     return decode(data, atLeast.expandedTo(QSize(1, 1)), warnings, originalSize);
+}
+
+Result<QSize> readJpegSize(const QByteArray& data)
+{
+    QSize size;
+    auto header = decode(data, QSize(), nullptr, &size, true);
+    if (!header)
+        return header.error();
+    return size;
 }
 
 QByteArray encodeJpeg(const QImage& image, int quality)

@@ -24,7 +24,7 @@ constexpr int kMaxJpegSide = 8192;
 // short is decoded with its missing part filled in, and a warning counted.
 struct JpegWarnings {
     int count = 0;
-    QString last; // libjpeg's text of the last warning
+    QString last; // what the last warning means, in Polish
 };
 
 // Decodes into QImage::Format_RGB888. When `warnings` is given it receives
@@ -45,6 +45,9 @@ constexpr int kMaxScaledJpegSourceSide = 4 * kMaxJpegSide;
 //   Result<QImage> small = decodeJpegScaled(bytes, QSize(384, 256));
 Result<QImage> decodeJpegScaled(const QByteArray& data, QSize atLeast, JpegWarnings* warnings = nullptr,
                                 QSize* originalSize = nullptr);
+
+// The picture's size as its header gives it, without decoding a pixel.
+Result<QSize> readJpegSize(const QByteArray& data);
 
 // A baseline JPEG of the picture at the given quality (1 to 100, clamped);
 // empty when the picture is null or encoding fails.

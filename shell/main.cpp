@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/DesktopSession.h"
 #include "data/ProgramState.h"
 #include "shell/DataHooks.h"
 #include "shell/ProgramWindows.h"
@@ -22,8 +23,10 @@ using namespace lumora;
 
 int main(int argc, char** argv)
 {
+    requireDesktopSession("lumora");
     std::unique_ptr<ui::Application> app = shell::startApplication(argc, argv);
     ui::loadQtPolish(*app);
+    desktopSessionFound();
     ui::installProgramFont();
     app->setStyle(ui::makeFocusStyle());
     ui::watchInput(*app);

@@ -498,9 +498,17 @@ void TestEditorModel::exifOrientationIsHonoured()
     const LoadedPhoto photo = loadPhoto(dir.path() + "/turned.jpg");
     QVERIFY2(photo.error.isEmpty(), qPrintable(photo.error));
     QCOMPARE(photo.orientedSize, QSize(400, 600));
-    QCOMPARE(photo.viewImage.size(), QSize(400, 600));
-    QVERIFY(qRed(photo.viewImage.pixel(200, 50)) > 200);
-    QVERIFY(qBlue(photo.viewImage.pixel(200, 550)) > 200);
+    // The small picture kept for the strip, and the working view read when
+    // the picture is shown, are both the right way up.
+    QCOMPARE(photo.overview.size(), QSize(128, 192));
+    QVERIFY(qRed(photo.overview.pixel(64, 16)) > 200);
+    QVERIFY(qBlue(photo.overview.pixel(64, 176)) > 200);
+    QFile file(dir.path() + "/turned.jpg");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QImage view = viewImageOf(file.readAll());
+    QCOMPARE(view.size(), QSize(400, 600));
+    QVERIFY(qRed(view.pixel(200, 50)) > 200);
+    QVERIFY(qBlue(view.pixel(200, 550)) > 200);
     const PictureEntry e = entryFromPhoto(photo);
     QCOMPARE(e.crop, packing::defaultCrop(QSize(400, 600)));
     QVERIFY(!loadPhoto(dir.path() + "/missing.jpg").error.isEmpty());
@@ -634,7 +642,7 @@ void TestEditorModel::recoveryCopyKeepsUnsavedWork()
     QCOMPARE(again.at(3).sourcePath, photoPath);
     QCOMPARE(again.at(0).credit.author, QStringLiteral("Ola"));
     QCOMPARE(again.at(1).memberJpeg, doc.at(1).memberJpeg);
-    QVERIFY(!again.at(3).viewImage.isNull());
+    QVERIFY(!again.at(3).overview.isNull());
     // The photo that is gone is named with its texts, for typing them again.
     QCOMPARE(problems.size(), 1);
     QVERIFY(problems[0].contains(QStringLiteral("DZIK")));

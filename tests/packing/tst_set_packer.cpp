@@ -11,6 +11,8 @@
 #include "data/VfsPak.h"
 
 #include <QDir>
+#include <csignal>
+#include <sys/resource.h>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -126,6 +128,60 @@ private slots:
         QString error;
         QVERIFY(!writeSetFile(tmp.filePath(u"nie-ma/las.dat"_s), kCaptions, { setPicture(1), setPicture(2) }, {}, &error));
         QVERIFY2(error.contains(u"nie-ma"_s), qPrintable(error));
+    }
+
+    // A full disk is named as such, not as a general access error. The
+    // process's file size limit makes the system refuse the write the way a
+    // full disk does (EFBIG instead of ENOSPC; both are "no room").
+    void fullDiskIsSaidInTeachersWords()
+    {
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(u"las.dat"_s);
+        QImage noise(kSetPictureSize, QImage::Format_RGB888);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, qRgb((x * 37 + y * 11) & 255, (x * y) & 255, (x ^ y * 3) & 255));
+        const QList<QByteArray> pictures { encodeJpeg(noise, 95), encodeJpeg(noise.mirrored(), 95) };
+        rlimit before {};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+        const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 16 * 1024;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        QString error;
+        const bool written = writeSetFile(path, kCaptions, pictures, {}, &error);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        ::signal(SIGXFSZ, oldHandler);
+        QVERIFY(!written);
+        QVERIFY2(error.contains(u"brak miejsca na dysku"_s), qPrintable(error));
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A save removes what killed saves left in its folder, and nothing else:
+    // not a save still running (process 1 is always there), not the files
+    // of people, nor other folders' leftovers.
+    void staleTemporariesGoAtTheNextSave()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(QDir(tmp.path()).mkdir(u"inny"_s));
+        const QStringList stale { u".las.dat.lumora-zapis-2147483646-a1B2c3.tmp"_s,
+                                  u".ptaki.dat.lumora-zapis-999999999-zzzzzz.tmp"_s };
+        const QStringList kept { u".las.dat.lumora-zapis-1-a1B2c3.tmp"_s, u".las.dat.a1B2c3.tmp"_s,
+                                 u"las.dat.lumora-zapis-999999999-a1B2c3.tmp"_s, u"Lumo.ini.backup"_s,
+                                 u".las.dat.lumora-zapis-999999999-a1B2c3.tmp.txt"_s, u"notatki.tmp"_s };
+        for (const QString& name : stale + kept)
+            QVERIFY(write(tmp.filePath(name), "x"));
+        QVERIFY(write(tmp.filePath(u"inny/"_s + stale[0]), "x"));
+        QString error;
+        QVERIFY2(writeSetFile(tmp.filePath(u"las.dat"_s), kCaptions, { setPicture(1), setPicture(2) }, {}, &error),
+                 qPrintable(error));
+        QStringList expected = kept;
+        expected.append(u"las.dat"_s);
+        expected.sort();
+        QStringList left = QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden);
+        left.sort();
+        QCOMPARE(left, expected);
+        QVERIFY(QFile::exists(tmp.filePath(u"inny/"_s + stale[0])));
     }
 
     // A replaced set keeps the permissions the old file had.

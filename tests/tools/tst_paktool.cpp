@@ -263,6 +263,11 @@ private slots:
         QTest::newRow("wrong size")
             << set({ { "Teksty.txt", caption }, { "Im1.jpg", encodeJpeg(halves(QSize(100, 50), Qt::red, Qt::red), 90) } })
             << "100 × 50";
+        // The size is read from the header: a picture of the wrong size is
+        // reported as such, without decoding its (here missing) pixels.
+        const QByteArray large = encodeJpeg(halves(QSize(1000, 700), Qt::red, Qt::blue), 90);
+        QTest::newRow("wrong size, cut short")
+            << set({ { "Teksty.txt", caption }, { "Im1.jpg", large.left(large.size() / 2) } }) << "1000 × 700";
         QTest::newRow("bad caption") << set({ { "Teksty.txt", "1 Lis\r\n" }, { "Im1.jpg", good } }) << "wiersz 1: kod";
         QTest::newRow("no captions") << set({ { "Im1.jpg", good } }) << "brak pliku Teksty.txt";
         QTest::newRow("same name twice")
@@ -295,22 +300,48 @@ private slots:
         QVERIFY(writeFile(tmp.filePath("Szafer.txt"), QString::fromUtf8("Władysław Szafer\n").toUtf8()));
         QVERIFY(writeFile(tmp.filePath("Szafer.jpg"), portrait));
         const QString out = tmp.filePath("Mens.dat");
-        QVERIFY(pak::packRaw(out, { tmp.filePath("Szafer.txt"), tmp.filePath("Szafer.jpg") }).isEmpty());
+        QVERIFY(pak::packRaw(out, { tmp.filePath("Szafer.txt"), tmp.filePath("Szafer.jpg") }, pak::RawTexts::To1250).isEmpty());
         TVfsPAK archive;
         QVERIFY(archive.Open(out, fmOpenRead).value());
         QCOMPARE(archive.Extract("Szafer.txt").value(), encodeCp1250(QString::fromUtf8("Władysław Szafer\n")).value());
         QCOMPARE(archive.Extract("Szafer.jpg").value(), portrait);
 
-        QVERIFY(!pak::packRaw(tmp.filePath("x.dat"), { tmp.filePath("Szafer.txt"), tmp.filePath("Szafer.txt") }).isEmpty());
+        QVERIFY(!pak::packRaw(tmp.filePath("x.dat"), { tmp.filePath("Szafer.txt"), tmp.filePath("Szafer.txt") }, pak::RawTexts::To1250).isEmpty());
         QVERIFY(!QFile::exists(tmp.filePath("x.dat")));
 
         // UTF-8 with one damaged byte is refused, not read as Windows-1250.
         QVERIFY(writeFile(tmp.filePath("Darwin.txt"),
                           QString::fromUtf8("Karol Darwin\nżółw słoniowy\n").toUtf8().replace("\xC5\x82o", "\xC5o")));
-        const QStringList problems = pak::packRaw(tmp.filePath("y.dat"), { tmp.filePath("Darwin.txt") });
+        const QStringList problems = pak::packRaw(tmp.filePath("y.dat"), { tmp.filePath("Darwin.txt") }, pak::RawTexts::To1250);
         QCOMPARE(problems.size(), 1);
         QVERIFY2(problems[0].contains(QString::fromUtf8("Darwin.txt, wiersz 2, bajt 10 (0xC5, po „żółw s”)")), qPrintable(problems[0]));
         QVERIFY(!QFile::exists(tmp.filePath("y.dat")));
+    }
+
+    // A set unpacked and packed again raw is the same set, byte for byte,
+    // though its credits hold letters Windows-1250 has no place for.
+    void extractThenRawPackGivesTheSameSet()
+    {
+        QTemporaryDir tmp;
+        const QByteArray credits = QString::fromUtf8("Obrazek 1: José Peña, CC BY 4.0 → Wikimedia Commons\n").toUtf8();
+        PakWriter w;
+        (void)w.add("Teksty.txt", encodeCp1250(QString::fromUtf8("10000000000 ŻUBR - ssak\r\n")).value());
+        (void)w.add("Im1.jpg", encodeJpeg(halves(QSize(384, 256), Qt::red, Qt::blue), 90));
+        (void)w.add("Autorzy.txt", credits);
+        const QByteArray original = w.build();
+        QVERIFY(writeFile(tmp.filePath("a.dat"), original));
+        QVERIFY(pak::extractSet(tmp.filePath("a.dat"), tmp.filePath("out")).isEmpty());
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        QCOMPARE(pak::run({ "pack-raw", tmp.filePath("b.dat"), tmp.filePath("out/Teksty.txt"), tmp.filePath("out/Im1.jpg"),
+                            tmp.filePath("out/Autorzy.txt") }, outStream, errStream), 0);
+        QFile b(tmp.filePath("b.dat"));
+        QVERIFY(b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), original);
+        // Asked to, it still converts texts, and says which can't be.
+        QCOMPARE(pak::run({ "pack-raw", "--1250", tmp.filePath("c.dat"), tmp.filePath("out/Autorzy.txt") }, outStream,
+                          errStream), 1);
+        QVERIFY2(err.contains("Autorzy.txt, wiersz 1"), qPrintable(err));
     }
 
     void extractWritesMembersButNeverOutsideTheFolder()

@@ -17,6 +17,11 @@ constexpr QSize kPupilSize(384, 256);
 QList<Check> pictureChecks(const PictureEntry& entry)
 {
     QList<Check> checks = packing::checkCaption(entry.regionCode(), packing::normaliseName(entry.name), entry.description);
+    // A damaged picture of an opened set would be written back damaged.
+    if (!entry.damage.isEmpty())
+        checks.append({ Check::Error,
+            QStringLiteral("Obraz jest uszkodzony (%1): zastąp go innym zdjęciem (Edycja → Zastąp zdjęciem…) albo usuń.")
+                .arg(entry.damage) });
     // A frame narrower than the picture the pupils see is enlarged, and the
     // picture comes out blurred.
     if (!entry.crop.isEmpty() && (entry.crop.width() < kPupilSize.width() || entry.crop.height() < kPupilSize.height()))

@@ -5,12 +5,47 @@
 
 namespace lumora::editor {
 
-AddPicturesCommand::AddPicturesCommand(SetDocument* doc, int row, QList<PictureEntry> entries)
-    : DocumentCommand(doc, entries.size() == 1 ? QStringLiteral("dodanie zdjęcia")
-                                               : QStringLiteral("dodanie %1 zdjęć").arg(entries.size()))
+AddPicturesCommand::AddPicturesCommand(SetDocument* doc, int row, QList<PictureEntry> entries, int mergeKey)
+    : DocumentCommand(doc, QString())
     , m_row(row)
     , m_entries(std::move(entries))
+    , m_mergeKey(mergeKey)
 {
+    name();
+}
+
+void AddPicturesCommand::name()
+{
+    setText(m_entries.size() == 1 ? QStringLiteral("dodanie zdjęcia")
+                                  : QStringLiteral("dodanie %1 zdjęć").arg(m_entries.size()));
+}
+
+bool AddPicturesCommand::mergeWith(const QUndoCommand* other)
+{
+    const auto* o = static_cast<const AddPicturesCommand*>(other);
+    if (o->m_mergeKey != m_mergeKey || o->m_row != m_row + m_entries.size())
+        return false;
+    m_entries += o->m_entries;
+    name();
+    return true;
+}
+
+ReplacePhotoCommand::ReplacePhotoCommand(SetDocument* doc, const PictureEntry& before, const PictureEntry& after)
+    : DocumentCommand(doc, QStringLiteral("zastąpienie zdjęcia"))
+    , m_pictureId(before.id)
+    , m_before(before)
+    , m_after(after)
+{
+}
+
+void ReplacePhotoCommand::redo()
+{
+    changeEntry(m_doc->rowOfId(m_pictureId), [&](PictureEntry& e) { takePhoto(e, m_after); });
+}
+
+void ReplacePhotoCommand::undo()
+{
+    changeEntry(m_doc->rowOfId(m_pictureId), [&](PictureEntry& e) { takePhoto(e, m_before); });
 }
 
 void AddPicturesCommand::redo()

@@ -28,15 +28,35 @@ protected:
     SetDocument* m_doc;
 };
 
+// Photos read one after another by one import, added right after each
+// other, merge into one step (`mergeKey` names the import; 0 never merges).
 class AddPicturesCommand : public DocumentCommand {
 public:
-    AddPicturesCommand(SetDocument* doc, int row, QList<PictureEntry> entries);
+    AddPicturesCommand(SetDocument* doc, int row, QList<PictureEntry> entries, int mergeKey = 0);
+    void redo() override;
+    void undo() override;
+    int id() const override { return m_mergeKey ? 3 : -1; }
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    void name();
+    int m_row;
+    QList<PictureEntry> m_entries;
+    int m_mergeKey;
+};
+
+// Puts another photo under a picture, keeping its texts: how a damaged
+// picture of an opened set is mended.
+class ReplacePhotoCommand : public DocumentCommand {
+public:
+    ReplacePhotoCommand(SetDocument* doc, const PictureEntry& before, const PictureEntry& after);
     void redo() override;
     void undo() override;
 
 private:
-    int m_row;
-    QList<PictureEntry> m_entries;
+    int m_pictureId;
+    PictureEntry m_before;
+    PictureEntry m_after;
 };
 
 class RemovePicturesCommand : public DocumentCommand {

@@ -12,6 +12,7 @@
 #include "RecoveryCopy.h"
 #include "SavePreparer.h"
 #include "SetFile.h"
+#include "WorkingViews.h"
 #include "data/Jpeg.h"
 #include "data/PictureData.h"
 #include "packing/CaptionRules.h"
@@ -76,6 +77,8 @@ QList<ActionRow> actionTable()
         { "add", "&Edycja", "&Dodaj zdjęcia…", { QKeySequence(Qt::CTRL | Qt::Key_I), QKeySequence(Qt::Key_Insert) },
             "Dodaj zdjęcia z dysku (można wybrać wiele naraz albo przeciągnąć je do okna)", true },
         { "remove", "&Edycja", "&Usuń obrazek", { QKeySequence::Delete }, "Usuń zaznaczone obrazki z zestawu", true },
+        { "replace", "&Edycja", "&Zastąp zdjęciem…", { QKeySequence(Qt::CTRL | Qt::Key_R) },
+            "Wstaw inne zdjęcie w miejsce obrazka; nazwa, opis, regiony i autor zostają", false },
         { "earlier", "&Edycja", "Przesuń &wcześniej", { QKeySequence(Qt::CTRL | Qt::Key_Up) },
             "Przesuń obrazek o jedno miejsce w górę listy", false },
         { "later", "&Edycja", "Przesuń &później", { QKeySequence(Qt::CTRL | Qt::Key_Down) },
@@ -118,6 +121,22 @@ QScrollArea* fixedHeightBox(QLabel* label, int lines, QWidget* parent)
     return box;
 }
 
+// A list of files that could not be added: the count and the first few in
+// the box, all of them in its details, which scroll; a box as tall as the
+// list would reach past the screen and hide its button.
+void showRefusedFiles(QWidget* parent, const QString& title, const QString& heading, const QStringList& lines)
+{
+    constexpr int kShown = 8;
+    QMessageBox box(QMessageBox::Warning, title, QString(), QMessageBox::Ok, parent);
+    QStringList shown = lines.mid(0, kShown);
+    if (lines.size() > kShown)
+        shown.append(QStringLiteral("… i %1 więcej (wszystkie w szczegółach)").arg(lines.size() - kShown));
+    box.setText(QStringLiteral("%1\n\n%2").arg(heading, shown.join(u'\n')));
+    if (lines.size() > kShown)
+        box.setDetailedText(lines.join(u'\n'));
+    box.exec();
+}
+
 QLabel* titleLabel(const QString& text, const char* name, QWidget* buddy, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -143,6 +162,7 @@ QString helpFile()
 EditorWindow::EditorWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_import(new PhotoImport(this))
+    , m_views(new WorkingViews(this))
     , m_preparer(new SavePreparer(&m_doc, this))
     , m_programData(programDataFolder(QCoreApplication::applicationDirPath(), QProcessEnvironment::systemEnvironment()))
 {
@@ -160,7 +180,10 @@ EditorWindow::EditorWindow(QWidget* parent)
             updateChecks();
     });
     connect(&m_doc, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first) {
-        m_strip->showRow(first);
+        // Photos still coming in from an import don't take the selection
+        // from the picture the teacher is naming.
+        if (!m_import->isRunning() || m_importAdded == 0 || currentRow() < 0)
+            m_strip->showRow(first);
         updateChecks();
     });
     connect(&m_doc, &QAbstractItemModel::rowsRemoved, this, [this] {
@@ -191,7 +214,8 @@ EditorWindow::EditorWindow(QWidget* parent)
         const int row = currentRow();
         if (row < 0)
             return;
-        m_preview->setPixmap(QPixmap::fromImage(frameImage(m_doc.at(row), frame, kPupilSize)));
+        const PictureEntry& e = m_doc.at(row);
+        m_preview->setPixmap(QPixmap::fromImage(frameImage(shownImage(e), e.orientedSize, frame, kPupilSize)));
     });
     connect(m_crop, &CropView::frameChosen, this, [this](const QRect& frame, bool keyboard) {
         m_doc.setCrop(currentRow(), frame, keyboard);
@@ -216,25 +240,44 @@ EditorWindow::EditorWindow(QWidget* parent)
         m_progress->setRange(0, total);
         m_progress->setValue(done);
     });
-    connect(m_import, &PhotoImport::finished, this, [this](const QList<LoadedPhoto>& photos, bool cancelled) {
-        const int row = m_import->property("row").toInt();
-        setBusy({}, false);
-        if (cancelled) {
-            statusBar()->showMessage(QStringLiteral("Dodawanie zdjęć przerwane; nic nie dodano."), 5000);
-            return;
-        }
+    connect(m_import, &PhotoImport::photosRead, this, [this](const QList<LoadedPhoto>& photos) {
+        // Each photo goes in as soon as it is read, so naming can start.
         QList<PictureEntry> entries;
-        QStringList problems;
         for (const LoadedPhoto& p : photos) {
             if (p.error.isEmpty())
                 entries.append(entryFromPhoto(p));
             else
-                problems.append(p.error);
+                m_importProblems.append(p.error);
         }
-        m_doc.addPictures(entries, row);
-        statusBar()->showMessage(QStringLiteral("Dodano zdjęć: %1.").arg(entries.size()), 5000);
-        if (!problems.isEmpty())
-            QMessageBox::warning(this, QStringLiteral("Nie wszystkie zdjęcia dodano"), problems.join(u'\n'));
+        if (entries.isEmpty())
+            return;
+        const int row = m_importRow < 0 ? -1 : qMin(m_importRow + m_importAdded, m_doc.count());
+        m_doc.addPictures(entries, row, m_importKey);
+        m_importAdded += int(entries.size());
+    });
+    connect(m_import, &PhotoImport::finished, this, [this](bool cancelled) {
+        setBusy({}, false);
+        const int total = int(m_importProblems.size()) + m_importAdded;
+        if (cancelled)
+            statusBar()->showMessage(QStringLiteral("Dodawanie zdjęć przerwane; dodano zdjęć: %1.").arg(m_importAdded), 8000);
+        else
+            statusBar()->showMessage(QStringLiteral("Dodano zdjęć: %1.").arg(m_importAdded), 5000);
+        if (!m_importProblems.isEmpty())
+            showRefusedFiles(this, QStringLiteral("Nie wszystkie zdjęcia dodano"),
+                QStringLiteral("Nie dodano %1 z %2:").arg(m_importProblems.size()).arg(total), m_importProblems);
+        m_importProblems.clear();
+        updateActions();
+    });
+    connect(m_views, &WorkingViews::ready, this, [this](int id) {
+        // The sharp picture replaces the small one it stood in for.
+        const int row = currentRow();
+        if (row < 0 || m_doc.at(row).id != id)
+            return;
+        const PictureEntry& e = m_doc.at(row);
+        const QImage view = m_views->view(e);
+        if (!view.isNull())
+            m_crop->setPicture(view, e.orientedSize, e.crop);
+        refreshPreview();
     });
 
     connect(m_preparer, &SavePreparer::progress, this, [this](int done, int total) {
@@ -242,11 +285,16 @@ EditorWindow::EditorWindow(QWidget* parent)
         m_progress->setValue(done);
     });
 
+    m_exactTimer.setParent(this);
+    m_exactTimer.setObjectName(QStringLiteral("previewTimer"));
     m_exactTimer.setSingleShot(true);
     m_exactTimer.setInterval(250);
     connect(&m_exactTimer, &QTimer::timeout, this, &EditorWindow::prepareCurrentExactly);
-    connect(&m_exactWatcher, &QFutureWatcher<QByteArray>::finished, this, [this] {
-        m_doc.storePrepared(m_exactId, m_exactCrop, m_exactWatcher.result());
+    connect(&m_exactWatcher, &QFutureWatcher<packing::PreparedPicture>::finished, this, [this] {
+        const packing::PreparedPicture result = m_exactWatcher.result();
+        // A failure is kept with the frame it was for, so the picture is not
+        // tried again and again while it stays on screen.
+        m_doc.storePrepared(m_exactId, m_exactCrop, result.jpeg, result.error);
         refreshPreview();
     });
 
@@ -285,6 +333,7 @@ void EditorWindow::buildActions()
         { "redo", [this] { m_doc.undoStack()->redo(); } },
         { "add", [this] { addPhotos(); } },
         { "remove", [this] { removeSelected(); } },
+        { "replace", [this] { replacePhoto(); } },
         { "earlier", [this] { moveCurrent(-1); } },
         { "later", [this] { moveCurrent(1); } },
         { "help", [this] { openHelp(); } },
@@ -355,6 +404,21 @@ void EditorWindow::buildLayout()
     middle->addWidget(m_crop, 1);
     middle->addWidget(titleLabel(QStringLiteral("Tak zobaczą go uczniowie"), "previewTitle", nullptr, central));
     middle->addWidget(m_preview, 0, Qt::AlignHCenter);
+    m_previewProblem = new QLabel(central);
+    m_previewProblem->setObjectName(QStringLiteral("previewProblem"));
+    m_previewProblem->setWordWrap(true);
+    m_previewProblem->setTextFormat(Qt::RichText);
+    m_previewProblem->hide();
+    connect(m_previewProblem, &QLabel::linkActivated, this, [this] {
+        // The teacher asks for another try (the file may be whole again).
+        const int row = currentRow();
+        if (row < 0)
+            return;
+        const PictureEntry& e = m_doc.at(row);
+        m_doc.storePrepared(e.id, e.crop, {}, {});
+        refreshPreview();
+    });
+    middle->addWidget(m_previewProblem);
     // Messages come and go as the teacher types; their box keeps its
     // height (scrolling when they are many), so the frame and the preview
     // above it stay where they are.
@@ -449,6 +513,7 @@ void EditorWindow::updateActions()
     m_actions.value("undo")->setEnabled(!m_busy && m_doc.undoStack()->canUndo());
     m_actions.value("redo")->setEnabled(!m_busy && m_doc.undoStack()->canRedo());
     m_actions.value("remove")->setEnabled(!m_busy && any);
+    m_actions.value("replace")->setEnabled(!m_busy && any);
     m_actions.value("earlier")->setEnabled(!m_busy && currentRow() > 0);
     m_actions.value("later")->setEnabled(!m_busy && any && currentRow() < m_doc.count() - 1);
 }
@@ -474,16 +539,20 @@ void EditorWindow::showCurrent()
         m_form->showSelection(int(rows.size()), differ);
     }
     if (e) {
-        if (m_crop->property("pictureId").toInt() != e->id) {
-            m_crop->setPicture(e->viewImage, e->orientedSize, e->crop);
-            m_crop->setProperty("pictureId", e->id);
+        // A picture is known by its id and its photo (a replaced photo is
+        // shown anew).
+        const QString shown = QStringLiteral("%1|%2").arg(e->id).arg(e->sourcePath);
+        if (m_crop->property("pictureKey").toString() != shown) {
+            const QImage view = m_views->view(*e);
+            m_crop->setPicture(view.isNull() ? e->overview : view, e->orientedSize, e->crop);
+            m_crop->setProperty("pictureKey", shown);
         } else {
             m_crop->setFrame(e->crop);
         }
         m_checks->setText(checksHtml(pictureChecks(*e), QStringLiteral("Ten obrazek jest gotowy.")));
     } else {
         m_crop->setPicture({}, {}, {});
-        m_crop->setProperty("pictureId", 0);
+        m_crop->setProperty("pictureKey", QString());
         m_checks->setText({});
     }
     m_checks->setVisible(e != nullptr);
@@ -497,9 +566,16 @@ void EditorWindow::refreshPreview()
     const int row = currentRow();
     if (row < 0) {
         m_preview->clear();
+        m_previewProblem->hide();
         return;
     }
     const PictureEntry& e = m_doc.at(row);
+    const bool failed = !e.untouched() && e.preparedCrop == e.crop && !e.prepareError.isEmpty();
+    m_previewProblem->setVisible(failed);
+    if (failed)
+        m_previewProblem->setText(QStringLiteral("<span style='color:#b00020'>✖ Nie udało się przygotować obrazka: "
+                                                 "%1.</span> <a href='retry'>Spróbuj ponownie</a>")
+                                      .arg(e.prepareError.toHtmlEscaped()));
     const QByteArray* jpeg = e.untouched() ? &e.memberJpeg : (e.preparedCrop == e.crop ? &e.preparedJpeg : nullptr);
     if (jpeg && !jpeg->isEmpty()) {
         if (auto image = decodeJpeg(*jpeg)) {
@@ -508,9 +584,17 @@ void EditorWindow::refreshPreview()
         }
     }
     // Until the real picture is made in the background, the screen picture
-    // stands in for it.
-    m_preview->setPixmap(QPixmap::fromImage(frameImage(e, e.crop, kPupilSize)));
-    m_exactTimer.start();
+    // stands in for it; after a failure it stays, and nothing is retried
+    // until the frame moves or the teacher asks.
+    m_preview->setPixmap(QPixmap::fromImage(frameImage(shownImage(e), e.orientedSize, e.crop, kPupilSize)));
+    if (!failed)
+        m_exactTimer.start();
+}
+
+QImage EditorWindow::shownImage(const PictureEntry& e) const
+{
+    const QImage view = m_views->cached(e);
+    return view.isNull() ? e.overview : view;
 }
 
 void EditorWindow::prepareCurrentExactly()
@@ -522,13 +606,13 @@ void EditorWindow::prepareCurrentExactly()
         m_exactTimer.start();
         return;
     }
-    const PictureEntry e = m_doc.at(row);
+    const PictureEntry& e = m_doc.at(row);
+    if (!e.prepareError.isEmpty() && e.preparedCrop == e.crop)
+        return;
     m_exactId = e.id;
     m_exactCrop = e.crop;
-    m_exactWatcher.setFuture(QtConcurrent::run([e] {
-        auto bytes = sourceBytes(e);
-        return bytes ? packing::preparePicture(*bytes, e.crop, nullptr) : QByteArray();
-    }));
+    const packing::PictureJob job { e.sourcePath, e.fromSet() ? e.memberJpeg : QByteArray(), e.crop };
+    m_exactWatcher.setFuture(QtConcurrent::run([job] { return packing::preparePictureJob(job); }));
 }
 
 void EditorWindow::updateChecks()
@@ -647,12 +731,14 @@ void EditorWindow::addPhotoFiles(const QStringList& paths, int row)
     for (const QString& p : paths)
         (isPhotoFile(p) ? photos : refused).append(p);
     if (!refused.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Nie wszystkie pliki to zdjęcia"),
-            QStringLiteral("Tych plików nie można dodać jako zdjęć (JPEG, PNG, WebP, BMP, TIFF):\n%1")
-                .arg(refused.join(u'\n')));
+        showRefusedFiles(this, QStringLiteral("Nie wszystkie pliki to zdjęcia"),
+            QStringLiteral("Tych plików nie można dodać jako zdjęć (JPEG, PNG, WebP, BMP, TIFF):"), refused);
     if (photos.isEmpty())
         return;
-    m_import->setProperty("row", row);
+    m_importRow = row;
+    m_importAdded = 0;
+    m_importProblems.clear();
+    ++m_importKey;
     setBusy(QStringLiteral("Wczytywanie zdjęć…"), true);
     m_import->start(photos);
 }
@@ -666,6 +752,35 @@ void EditorWindow::removeSelected()
     m_doc.removePictures(rows);
     if (m_doc.count() > 0)
         m_strip->showRow(qBound(0, next, m_doc.count() - 1));
+}
+
+void EditorWindow::replacePhoto()
+{
+    const int row = currentRow();
+    if (m_busy || row < 0)
+        return;
+    if (m_photoFolder.isEmpty())
+        m_photoFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Zastąp zdjęciem"), m_photoFolder, photoFileFilter());
+    if (path.isEmpty())
+        return;
+    m_photoFolder = QFileInfo(path).absolutePath();
+    replacePhotoFile(row, path);
+}
+
+bool EditorWindow::replacePhotoFile(int row, const QString& path)
+{
+    if (row < 0 || row >= m_doc.count())
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const LoadedPhoto photo = loadPhoto(path);
+    QApplication::restoreOverrideCursor();
+    if (!photo.error.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Nie zastąpiono zdjęcia"), photo.error);
+        return false;
+    }
+    m_doc.replacePhoto(row, entryFromPhoto(photo));
+    return true;
 }
 
 void EditorWindow::moveCurrent(int delta)

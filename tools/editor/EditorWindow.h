@@ -7,6 +7,7 @@
 // quiz questions on the page beside.
 
 #include "SetDocument.h"
+#include "packing/SetPacker.h"
 
 #include <QFutureWatcher>
 #include <QMainWindow>
@@ -25,6 +26,7 @@ class PictureStrip;
 class RecoveryCopy;
 class QuestionPage;
 class SavePreparer;
+class WorkingViews;
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT
@@ -50,6 +52,10 @@ public:
     void addPhotos();
     void addPhotoFiles(const QStringList& paths, int row = -1);
     void removeSelected();
+    // Another photo under the current picture, its texts kept (a damaged
+    // picture of an opened set is mended so).
+    void replacePhoto();
+    bool replacePhotoFile(int row, const QString& path);
     void moveCurrent(int delta);
     void openHelp();
     // At the start: offers the set an editor left behind when it ended
@@ -87,6 +93,8 @@ private:
     // (the teacher is offered another folder then, and `after` follows that
     // save).
     bool mayBeSavedIn(const QString& path, const std::function<void()>& after);
+    // The screen-sized picture of the entry when it is read, else its overview.
+    QImage shownImage(const PictureEntry& e) const;
     int currentRow() const;
     // What the teacher picks in Lumora's set chooser (Ctrl+L) to play the
     // set saved as `path` in the program's Data folder.
@@ -100,6 +108,7 @@ private:
     QLabel* m_setChecks = nullptr;
     CropView* m_crop = nullptr;
     QLabel* m_preview = nullptr;
+    QLabel* m_previewProblem = nullptr;
     QLabel* m_checks = nullptr;
     PictureForm* m_form = nullptr;
     QuestionPage* m_questionPage = nullptr;
@@ -108,11 +117,18 @@ private:
     QLabel* m_busyLabel = nullptr;
 
     PhotoImport* m_import = nullptr;
+    WorkingViews* m_views = nullptr;
+    // The photos of the running import: where they go, how many went in,
+    // which undo step they merge into and the files refused.
+    int m_importRow = -1;
+    int m_importAdded = 0;
+    int m_importKey = 0;
+    QStringList m_importProblems;
     SavePreparer* m_preparer = nullptr;
     RecoveryCopy* m_recovery = nullptr;
     QString m_recoveryFolder;
     QTimer m_exactTimer;
-    QFutureWatcher<QByteArray> m_exactWatcher;
+    QFutureWatcher<packing::PreparedPicture> m_exactWatcher;
     int m_exactId = 0;
     QRect m_exactCrop;
     bool m_busy = false;

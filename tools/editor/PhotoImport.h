@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Reads many photos on all cores while the window goes on (QtConcurrent):
-// progress comes as signals, `cancel` stops before the next photo, and
-// `finished` hands over what was read in the order the files were given.
+// Reads many photos on all cores while the window goes on (QtConcurrent).
+// Each photo is handed over as soon as it and every photo before it are
+// read, in the order the files were given, so the teacher can start naming
+// the first ones while the rest are read; `cancel` stops before the next
+// photo and keeps what was read.
 
 #include "PhotoLoader.h"
 
 #include <QFutureWatcher>
+#include <QMap>
 #include <QObject>
 
 namespace lumora::editor {
@@ -19,16 +22,24 @@ public:
 
     void start(const QStringList& paths);
     void cancel();
-    bool isRunning() const { return m_watcher.isRunning(); }
+    // From start() until finished() has been sent.
+    bool isRunning() const { return m_active; }
 
 signals:
     void progress(int done, int total);
-    // Empty and `cancelled` set when the teacher cancelled.
-    void finished(const QList<LoadedPhoto>& photos, bool cancelled);
+    // Photos read (or refused, with their reason), in the order given.
+    void photosRead(const QList<LoadedPhoto>& photos);
+    // After the last photosRead; `cancelled` when the teacher stopped it.
+    void finished(bool cancelled);
 
 private:
+    void handOver(bool all);
+
     QFutureWatcher<LoadedPhoto> m_watcher;
+    QMap<int, LoadedPhoto> m_waiting; // read, behind a photo still being read
+    int m_next = 0;
     int m_total = 0;
+    bool m_active = false;
 };
 
 } // namespace lumora::editor

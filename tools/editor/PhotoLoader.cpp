@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PhotoLoader.h"
 
+#include "data/FileReason.h"
+#include "data/Jpeg.h"
 #include "packing/PicturePrep.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -12,40 +13,39 @@ namespace lumora::editor {
 
 QImage viewImageOf(const QByteArray& bytes)
 {
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    QSize raw = reader.size();
-    if (raw.isValid() && (raw.width() > kViewSide || raw.height() > kViewSide)) {
-        // The reader scales before it turns the picture, so the target is
-        // given in the file's own orientation; JPEG then decodes at a reduced
-        // scale instead of at full size.
-        reader.setScaledSize(raw.scaled(kViewSide, kViewSide, Qt::KeepAspectRatio));
-    }
-    QImage image = reader.read();
-    if (image.isNull())
-        return {};
-    if (image.width() > kViewSide || image.height() > kViewSide)
-        image = image.scaled(kViewSide, kViewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB888);
+    return packing::photoOverview(bytes, kViewSide);
 }
 
 LoadedPhoto loadPhoto(const QString& path)
 {
     LoadedPhoto photo;
     photo.path = path;
+    const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        photo.error = QStringLiteral("%1: nie można odczytać pliku (%2)").arg(QFileInfo(path).fileName(), file.errorString());
+        photo.error = QStringLiteral("%1: nie można odczytać pliku (%2)").arg(name, fileErrorReason(file));
         return photo;
     }
     const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        photo.error = QStringLiteral("%1: nie można odczytać pliku (%2)").arg(name, fileErrorReason(file));
+        return photo;
+    }
+    // Decided from the header, before any pixel is decoded: a photo that
+    // could be shown but never prepared is refused at once.
+    if (const QString tooBig = packing::photoSizeProblem(bytes); !tooBig.isEmpty()) {
+        photo.error = QStringLiteral("%1: %2").arg(name, tooBig);
+        return photo;
+    }
     photo.orientedSize = packing::orientedSize(bytes);
-    photo.viewImage = viewImageOf(bytes);
-    if (photo.viewImage.isNull() || photo.orientedSize.isEmpty())
-        photo.error = QStringLiteral("%1: to nie jest zdjęcie, które program umie odczytać").arg(QFileInfo(path).fileName());
+    QString damage;
+    photo.overview = packing::photoOverview(bytes, kOverviewSide, &damage);
+    if (photo.overview.isNull() || photo.orientedSize.isEmpty())
+        photo.error = QStringLiteral("%1: to nie jest zdjęcie, które program umie odczytać").arg(name);
+    else if (!damage.isEmpty())
+        photo.error = QStringLiteral("%1: zdjęcie jest uszkodzone (%2)").arg(name, damage);
+    if (!photo.error.isEmpty())
+        photo.overview = QImage();
     return photo;
 }
 
@@ -56,7 +56,7 @@ PictureEntry entryFromPhoto(const LoadedPhoto& photo)
     e.orientedSize = photo.orientedSize;
     e.crop = packing::defaultCrop(photo.orientedSize);
     e.initialCrop = e.crop;
-    e.viewImage = photo.viewImage;
+    e.overview = photo.overview;
     return e;
 }
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Reading photos for the editor: the bytes, the size after EXIF orientation
-// and a screen-sized picture, off the GUI thread. Every function here is
-// safe to run on a worker thread.
+// Reading photos for the editor, off the GUI thread: the size after EXIF
+// orientation and a small picture of the whole photo, kept for the strip.
+// The screen-sized working view is read again only for the picture shown
+// (WorkingViews), so a thousand photos take little memory. Every function
+// here is safe to run on a worker thread.
 //
 //   LoadedPhoto p = loadPhoto("/home/ola/las.jpg");
 //   if (p.error.isEmpty()) entries.append(entryFromPhoto(p));
@@ -18,20 +20,23 @@
 
 namespace lumora::editor {
 
-// The longest side of the picture the editor keeps for the screen.
+// The longest side of the working view, the picture shown while framing.
 constexpr int kViewSide = 1024;
+// The longest side of the small picture every entry keeps (the thumbnails).
+constexpr int kOverviewSide = 192;
 
 struct LoadedPhoto {
     QString path;
     QSize orientedSize;
-    QImage viewImage;
+    QImage overview;
     QString error; // Polish, for the teacher; empty when the photo was read
 };
 
 LoadedPhoto loadPhoto(const QString& path);
 
-// The picture oriented and scaled to fit kViewSide, decoded at a reduced
-// size where the format allows it; null when the bytes aren't a picture.
+// The working view: the picture oriented and scaled to fit kViewSide,
+// decoded at a reduced size where the format allows it; null when the bytes
+// aren't a picture.
 QImage viewImageOf(const QByteArray& bytes);
 
 // A new picture with the largest centred 3:2 frame and empty texts.

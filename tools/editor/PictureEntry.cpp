@@ -25,19 +25,45 @@ QString PictureEntry::originLabel() const
     return fromSet() ? QStringLiteral("obrazek z zestawu") : QFileInfo(sourcePath).fileName();
 }
 
-QImage frameImage(const PictureEntry& e, const QRect& crop, QSize size)
+QString stripLabel(int row, const PictureEntry& e)
+{
+    const QString name = e.name.trimmed().isEmpty() ? QStringLiteral("(bez nazwy)") : e.name.trimmed();
+    const QString label = QStringLiteral("Obrazek %1. %2").arg(row + 1).arg(name);
+    return e.fromSet() ? label : QStringLiteral("%1 (%2)").arg(label, QFileInfo(e.sourcePath).fileName());
+}
+
+QImage frameImage(const QImage& picture, QSize oriented, const QRect& crop, QSize size)
 {
     QImage out(size, QImage::Format_RGB32);
     out.fill(QColor(0x00, 0x53, 0x29));
-    if (e.viewImage.isNull() || e.orientedSize.isEmpty())
+    if (picture.isNull() || oriented.isEmpty())
         return out;
-    const double sx = double(e.viewImage.width()) / e.orientedSize.width();
-    const double sy = double(e.viewImage.height()) / e.orientedSize.height();
+    const double sx = double(picture.width()) / oriented.width();
+    const double sy = double(picture.height()) / oriented.height();
     QPainter p(&out);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), e.viewImage,
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), picture,
         QRectF(crop.x() * sx, crop.y() * sy, crop.width() * sx, crop.height() * sy));
     return out;
+}
+
+QImage frameImage(const PictureEntry& e, const QRect& crop, QSize size)
+{
+    return frameImage(e.overview, e.orientedSize, crop, size);
+}
+
+void takePhoto(PictureEntry& to, const PictureEntry& from)
+{
+    to.sourcePath = from.sourcePath;
+    to.memberJpeg = from.memberJpeg;
+    to.initialCrop = from.initialCrop;
+    to.damage = from.damage;
+    to.orientedSize = from.orientedSize;
+    to.crop = from.crop;
+    to.overview = from.overview;
+    to.preparedJpeg = from.preparedJpeg;
+    to.preparedCrop = from.preparedCrop;
+    to.prepareError = from.prepareError;
 }
 
 } // namespace lumora::editor

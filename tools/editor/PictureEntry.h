@@ -4,7 +4,7 @@
 // One picture of a set as the editor holds it: where its pixels come from,
 // the 3:2 frame cut out of it, and its caption and credit.
 //
-//   PictureEntry e = PictureEntry::fromPhoto(path, orientedSize, viewImage);
+//   PictureEntry e = entryFromPhoto(loadPhoto(path));
 //   e.name = "LIS"; e.regions[5 - 1] = true;   // Afryka is region 5
 
 #include <QByteArray>
@@ -37,6 +37,10 @@ struct PictureEntry {
     // where it was when the set was opened.
     QByteArray memberJpeg;
     QRect initialCrop;
+    // Why the set's own picture is damaged (it decodes with a part missing):
+    // such a picture can't be saved again until the teacher replaces it with
+    // a photo or removes it. Empty for a sound picture.
+    QString damage;
 
     // Size after the EXIF orientation is applied; the frame is in these pixels.
     QSize orientedSize;
@@ -47,13 +51,16 @@ struct PictureEntry {
     std::array<bool, kRegionCount> regions {}; // index 0 is region 1 (Azja)
     Credit credit;
 
-    // The oriented picture scaled down for the screen: the crop view, the
-    // thumbnail and the preview while the frame is being dragged.
-    QImage viewImage;
+    // The whole oriented picture, small (kOverviewSide): the thumbnail, and
+    // the crop view until the working view of the picture is read.
+    QImage overview;
     // The 384×256 JPEG made for `preparedCrop`; reused at saving while the
     // frame has not moved since.
     QByteArray preparedJpeg;
     QRect preparedCrop;
+    // Why the picture could not be made for `preparedCrop`: it is not tried
+    // again until the frame moves or the teacher asks.
+    QString prepareError;
 
     bool fromSet() const { return sourcePath.isEmpty(); }
     // An opened set's picture whose frame was not changed: saved byte for byte.
@@ -65,8 +72,20 @@ struct PictureEntry {
     QString originLabel() const;
 };
 
-// The part `crop` (in photo pixels) of the picture's screen image, scaled to
-// `size`: the thumbnail, and the preview while the real picture is made.
+// The picture as the strip shows it, for messages: "Obrazek 3. KOALA", with
+// the photo's file name after it for a picture made from a photo.
+QString stripLabel(int row, const PictureEntry& e);
+
+// The part `crop` (in photo pixels) of a picture of the whole photo
+// (`picture` shows all of `oriented` at any scale), scaled to `size`: the
+// thumbnail, and the preview while the real picture is made.
+QImage frameImage(const QImage& picture, QSize oriented, const QRect& crop, QSize size);
+// The same from the entry's small overview.
 QImage frameImage(const PictureEntry& e, const QRect& crop, QSize size);
+
+// Takes the photo of `from` (where its pixels come from, its size, frame,
+// overview and what was prepared of it) into `to`, keeping `to`'s texts,
+// regions and credit: replacing a picture's photo.
+void takePhoto(PictureEntry& to, const PictureEntry& from);
 
 } // namespace lumora::editor

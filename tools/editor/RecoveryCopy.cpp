@@ -3,6 +3,7 @@
 
 #include "PhotoLoader.h"
 #include "SetDocument.h"
+#include "packing/PicturePrep.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -169,27 +170,32 @@ Result<RecoveredSet> RecoveryCopy::read(const QString& path)
     if (in.status() != QDataStream::Ok || count < 0)
         return damaged;
 
-    // The screen pictures are made again, on all cores: photos are read from
-    // their files.
-    const QList<QImage> views = QtConcurrent::blockingMapped(entries, [](const PictureEntry& e) {
-        if (e.fromSet())
-            return viewImageOf(e.memberJpeg);
-        QFile photo(e.sourcePath);
-        return photo.open(QIODevice::ReadOnly) ? viewImageOf(photo.readAll()) : QImage();
+    // The thumbnails are made again, on all cores: photos are read from
+    // their files; the working view is read when a picture is shown.
+    const QList<QImage> overviews = QtConcurrent::blockingMapped(entries, [](const PictureEntry& e) {
+        QByteArray bytes;
+        if (e.fromSet()) {
+            bytes = e.memberJpeg;
+        } else {
+            QFile photo(e.sourcePath);
+            if (photo.open(QIODevice::ReadOnly))
+                bytes = photo.readAll();
+        }
+        return bytes.isEmpty() ? QImage() : packing::photoOverview(bytes, kOverviewSide, nullptr);
     });
     for (int i = 0; i < entries.size(); ++i) {
         PictureEntry e = entries[i];
-        e.viewImage = views[i];
-        if (e.viewImage.isNull() && !e.fromSet() && !prepared[i].isEmpty()) {
+        e.overview = overviews[i];
+        if (e.overview.isNull() && !e.fromSet() && !prepared[i].isEmpty()) {
             // The photo is gone, but its picture for the frame was made:
             // it becomes a picture of the set.
             e.sourcePath.clear();
             e.memberJpeg = prepared[i];
-            e.viewImage = viewImageOf(prepared[i]);
-            e.orientedSize = e.viewImage.size();
+            e.overview = packing::photoOverview(prepared[i], kOverviewSide, nullptr);
+            e.orientedSize = packing::orientedSize(prepared[i]);
             e.crop = e.initialCrop = QRect(QPoint(0, 0), e.orientedSize);
         }
-        if (e.viewImage.isNull()) {
+        if (e.overview.isNull()) {
             r.set.problems.append(QStringLiteral("Obrazek %1 (%2): nie ma już zdjęcia %3; nazwa „%4”, opis „%5”.")
                                       .arg(i + 1)
                                       .arg(QFileInfo(e.sourcePath).fileName(), QDir::toNativeSeparators(e.sourcePath), e.name,

@@ -29,10 +29,10 @@ SavePreparer::SavePreparer(SetDocument* doc, QObject* parent)
         for (int i = 0; i < results.size() && i < d->jobs.size(); ++i) {
             const auto [id, crop] = d->jobs[i];
             if (results[i].jpeg.isEmpty()) {
+                m_doc->storePrepared(id, crop, {}, results[i].error);
                 const int row = m_doc->rowOfId(id);
-                errors.append(QStringLiteral("Obrazek %1 (%2): %3")
-                                  .arg(row + 1)
-                                  .arg(row >= 0 ? m_doc->at(row).originLabel() : QString(), results[i].error));
+                errors.append(QStringLiteral("%1: %2")
+                                  .arg(row >= 0 ? stripLabel(row, m_doc->at(row)) : QString(), results[i].error));
             } else {
                 m_doc->storePrepared(id, crop, results[i].jpeg);
             }

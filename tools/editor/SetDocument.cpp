@@ -57,7 +57,7 @@ void SetDocument::reset(QList<PictureEntry> pictures, const QString& filePath)
     m_undo.setClean();
 }
 
-void SetDocument::addPictures(QList<PictureEntry> entries, int row)
+void SetDocument::addPictures(QList<PictureEntry> entries, int row, int mergeKey)
 {
     if (entries.isEmpty())
         return;
@@ -69,7 +69,14 @@ void SetDocument::addPictures(QList<PictureEntry> entries, int row)
     }
     if (row < 0 || row > count())
         row = count();
-    m_undo.push(new AddPicturesCommand(this, row, std::move(entries)));
+    m_undo.push(new AddPicturesCommand(this, row, std::move(entries), mergeKey));
+}
+
+void SetDocument::replacePhoto(int row, const PictureEntry& photo)
+{
+    if (row < 0 || row >= count())
+        return;
+    m_undo.push(new ReplacePhotoCommand(this, m_pictures[row], photo));
 }
 
 void SetDocument::removePictures(QList<int> rows)
@@ -134,13 +141,14 @@ void SetDocument::setCrop(int row, const QRect& crop, bool merge)
     m_undo.push(new SetCropCommand(this, m_pictures[row].id, m_pictures[row].crop, crop, merge));
 }
 
-void SetDocument::storePrepared(int id, const QRect& crop, const QByteArray& jpeg)
+void SetDocument::storePrepared(int id, const QRect& crop, const QByteArray& jpeg, const QString& error)
 {
     const int row = rowOfId(id);
     if (row < 0 || m_pictures[row].crop != crop)
         return;
     m_pictures[row].preparedJpeg = jpeg;
     m_pictures[row].preparedCrop = crop;
+    m_pictures[row].prepareError = jpeg.isEmpty() ? error : QString();
 }
 
 void SetDocument::insertEntries(int row, const QList<PictureEntry>& entries)

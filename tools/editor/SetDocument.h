@@ -63,7 +63,11 @@ public:
     void reset(QList<PictureEntry> pictures, const QString& filePath);
 
     // Undoable edits. Entries get their ids here.
-    void addPictures(QList<PictureEntry> entries, int row = -1);
+    // Additions with the same non-zero `mergeKey`, each right after the
+    // last, form one undo step (the photos of one import as they are read).
+    void addPictures(QList<PictureEntry> entries, int row = -1, int mergeKey = 0);
+    // Another photo under the picture at `row`; its texts stay.
+    void replacePhoto(int row, const PictureEntry& photo);
     void removePictures(QList<int> rows);
     void movePicture(int from, int to);
     // Typing in one field of one picture merges into one undo step.
@@ -79,9 +83,10 @@ public:
     // (the steps of one keyboard nudge series).
     void setCrop(int row, const QRect& crop, bool merge = false);
 
-    // The 384×256 JPEG made off the GUI thread for the picture's frame;
-    // ignored when the frame has moved on since. Not an edit.
-    void storePrepared(int id, const QRect& crop, const QByteArray& jpeg);
+    // The 384×256 JPEG made off the GUI thread for the picture's frame, or
+    // why it could not be made; ignored when the frame has moved on since.
+    // Not an edit.
+    void storePrepared(int id, const QRect& crop, const QByteArray& jpeg, const QString& error = {});
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

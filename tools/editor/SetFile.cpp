@@ -7,6 +7,8 @@
 #include "SetDocument.h"
 #include "data/CaptionLine.h"
 #include "data/Cp1250.h"
+#include "data/FileReason.h"
+#include "data/Jpeg.h"
 #include "data/TextLines.h"
 #include "data/VfsPak.h"
 #include "packing/CaptionRules.h"
@@ -134,14 +136,31 @@ Result<OpenedSet> readSetFile(const QString& path)
         e.setRegionCode(caption.code);
         e.name = draft.isEmpty() ? caption.name : draft[n - 1].first;
         e.description = draft.isEmpty() ? caption.description : draft[n - 1].second;
-        auto jpeg = pak.Extract(QStringLiteral("Im%1.jpg").arg(n));
-        if (jpeg)
-            e.viewImage = viewImageOf(*jpeg);
-        if (!jpeg || e.viewImage.isNull()) {
-            set.problems.append(QStringLiteral("Obrazek %1 (Im%1.jpg, %2) brakuje albo jest uszkodzony; pominięto go.")
+        const QString member = QStringLiteral("Im%1.jpg").arg(n);
+        const QString quoted = e.name.trimmed().isEmpty() ? QString() : QStringLiteral(" „%1”").arg(e.name.trimmed());
+        auto jpeg = pak.Extract(member);
+        if (!jpeg) {
+            set.problems.append(QStringLiteral("Brak obrazka nr %1%2 (%3 w pliku zestawu); pominięto go.")
                                     .arg(n)
-                                    .arg(e.name));
+                                    .arg(quoted, member));
             continue;
+        }
+        // The set's pictures are small: each is decoded whole, which also
+        // shows whether any part of it is missing.
+        JpegWarnings warnings;
+        auto image = decodeJpeg(*jpeg, &warnings);
+        if (!image) {
+            set.problems.append(QStringLiteral("Obrazka nr %1%2 (%3 w pliku zestawu) nie można odczytać (%4); pominięto go.")
+                                    .arg(n)
+                                    .arg(quoted, member, image.error().message));
+            continue;
+        }
+        e.overview = image->scaled(QSize(kOverviewSide, kOverviewSide), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (warnings.count > 0) {
+            e.damage = warnings.last;
+            set.problems.append(QStringLiteral("%1 jest uszkodzony (%2). Zastąp go innym zdjęciem albo usuń, "
+                                               "zanim zapiszesz zestaw.")
+                                    .arg(stripLabel(int(set.pictures.size()), e), e.damage));
         }
         e.memberJpeg = *jpeg;
         e.orientedSize = packing::orientedSize(*jpeg);
@@ -194,7 +213,7 @@ Result<QByteArray> sourceBytes(const PictureEntry& e)
         return e.memberJpeg;
     QFile file(e.sourcePath);
     if (!file.open(QIODevice::ReadOnly))
-        return Error { QStringLiteral("%1: nie można odczytać zdjęcia (%2)").arg(e.sourcePath, file.errorString()) };
+        return Error { QStringLiteral("nie można odczytać zdjęcia %1 (%2)").arg(e.sourcePath, fileErrorReason(file)) };
     return file.readAll();
 }
 
@@ -208,17 +227,22 @@ Result<SetContents> assembleSet(const SetDocument& doc, const QString& setName)
                 ? standInLine(e)
                 : packing::captionLine(e.regionCode(), packing::normaliseName(e.name), e.description));
         if (e.untouched()) {
+            // Checked here, not after writing: the written file's member
+            // names mean nothing to the teacher.
+            if (!e.damage.isEmpty())
+                return Error { QStringLiteral("%1: obraz jest uszkodzony (%2); zastąp go innym zdjęciem albo usuń")
+                                   .arg(stripLabel(i, e), e.damage) };
             contents.pictureJpegs.append(e.memberJpeg);
         } else if (!needsPreparing(e)) {
             contents.pictureJpegs.append(e.preparedJpeg);
         } else {
             auto bytes = sourceBytes(e);
             if (!bytes)
-                return bytes.error();
+                return Error { QStringLiteral("%1: %2").arg(stripLabel(i, e), bytes.error().message) };
             QString error;
             const QByteArray jpeg = packing::preparePicture(*bytes, e.crop, &error);
             if (jpeg.isEmpty())
-                return Error { QStringLiteral("Obrazek %1 (%2): %3").arg(i + 1).arg(e.originLabel(), error) };
+                return Error { QStringLiteral("%1: %2").arg(stripLabel(i, e), error) };
             contents.pictureJpegs.append(jpeg);
         }
     }

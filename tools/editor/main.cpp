@@ -4,14 +4,17 @@
 #include "EditorLook.h"
 #include "EditorWindow.h"
 #include "ui/QtTranslations.h"
+#include "data/DesktopSession.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[])
 {
+    lumora::requireDesktopSession("lumora-zestawy");
     QApplication app(argc, argv);
     lumora::ui::loadQtPolish(app);
+    lumora::desktopSessionFound();
     QApplication::setApplicationName(QStringLiteral("lumora-zestawy"));
     QApplication::setDesktopFileName(QStringLiteral("lumora-zestawy"));
     QIcon icon;

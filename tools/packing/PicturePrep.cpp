@@ -19,6 +19,7 @@ namespace {
 struct JpegHeader {
     QSize size;
     int orientation = 1;
+    bool progressive = false;
 };
 
 quint16 read16(const uchar* p, bool littleEndian)
@@ -86,8 +87,11 @@ JpegHeader readJpegHeader(const QByteArray& bytes)
         const uchar* segment = p + i + 4;
         const qsizetype segmentSize = length - 2;
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame && segmentSize >= 5)
+        if (frame && segmentSize >= 5) {
             h.size = QSize(qFromBigEndian<quint16>(segment + 3), qFromBigEndian<quint16>(segment + 1));
+            // SOF2, SOF6, SOF10 and SOF14 start progressive pictures.
+            h.progressive = (marker & 0x03) == 0x02;
+        }
         if (marker == 0xE1 && segmentSize > 6 && std::memcmp(segment, "Exif\0\0", 6) == 0)
             h.orientation = orientationFromTiff(segment + 6, segmentSize - 6);
         i += 2 + length;
@@ -131,6 +135,21 @@ void setError(QString* error, const QString& message)
 {
     if (error)
         *error = message;
+}
+
+// Qt's readers refuse pictures whose pixels would take more than their
+// allocation limit; the limit is raised once to what the largest photo the
+// editor takes needs (8192 × 8192 at 4 bytes a pixel), so that a photo
+// accepted by its header is also read.
+void allowLargestPhoto()
+{
+    static const bool done = [] {
+        const int needed = int(qint64(kMaxPhotoSide) * kMaxPhotoSide * 4 / (1024 * 1024)) + 16;
+        if (QImageReader::allocationLimit() > 0 && QImageReader::allocationLimit() < needed)
+            QImageReader::setAllocationLimit(needed);
+        return true;
+    }();
+    Q_UNUSED(done);
 }
 
 // The crop scaled to a picture decoded at `decoded` instead of `oriented`,
@@ -184,6 +203,7 @@ QImage prepareJpeg(const QByteArray& bytes, const QRect& crop, QString* error)
 
 QImage prepareOther(const QByteArray& bytes, const QRect& crop, QString* error)
 {
+    allowLargestPhoto();
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
@@ -213,6 +233,7 @@ QSize orientedSize(const QByteArray& fileBytes)
         const JpegHeader h = readJpegHeader(fileBytes);
         return swapsSides(h.orientation) ? h.size.transposed() : h.size;
     }
+    allowLargestPhoto();
     QBuffer buffer;
     buffer.setData(fileBytes);
     QImageReader reader(&buffer);
@@ -221,6 +242,67 @@ QSize orientedSize(const QByteArray& fileBytes)
     if (!size.isValid())
         return {};
     return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
+}
+
+QString photoSizeProblem(const QByteArray& fileBytes)
+{
+    QSize size;
+    int largest = kMaxPhotoSide;
+    if (looksLikeJpeg(fileBytes)) {
+        const JpegHeader h = readJpegHeader(fileBytes);
+        size = h.size;
+        // A baseline JPEG is decoded scaled down line by line, whatever its
+        // size; a progressive one needs memory for all of its pixels first.
+        if (!h.progressive)
+            largest = kMaxScaledJpegSourceSide;
+    } else {
+        allowLargestPhoto();
+        QBuffer buffer;
+        buffer.setData(fileBytes);
+        QImageReader reader(&buffer);
+        size = reader.size();
+    }
+    if (size.isEmpty() || (size.width() <= largest && size.height() <= largest))
+        return {};
+    return QStringLiteral("zdjęcie ma %1 × %2 pikseli, a program przyjmuje zdjęcia najwyżej %3 × %3 pikseli")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(largest);
+}
+
+QImage photoOverview(const QByteArray& fileBytes, int longestSide, QString* damage)
+{
+    if (looksLikeJpeg(fileBytes)) {
+        const JpegHeader h = readJpegHeader(fileBytes);
+        if (h.size.isEmpty())
+            return {};
+        // Decoded at the smallest scale that still covers the wanted size,
+        // in stored directions; turned upright afterwards.
+        const QSize fit = h.size.scaled(longestSide, longestSide, Qt::KeepAspectRatio).boundedTo(h.size);
+        JpegWarnings warnings;
+        auto decoded = decodeJpegScaled(fileBytes, fit, &warnings);
+        if (!decoded)
+            return {};
+        if (warnings.count > 0 && damage)
+            *damage = warnings.last;
+        const QImage turned = upright(*decoded, h.orientation);
+        const QSize target = turned.size().scaled(longestSide, longestSide, Qt::KeepAspectRatio).boundedTo(turned.size());
+        return turned.size() == target ? turned : turned.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    allowLargestPhoto();
+    QBuffer buffer;
+    buffer.setData(fileBytes);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize raw = reader.size();
+    if (raw.isValid() && (raw.width() > longestSide || raw.height() > longestSide))
+        reader.setScaledSize(raw.scaled(longestSide, longestSide, Qt::KeepAspectRatio));
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    if (image.width() > longestSide || image.height() > longestSide)
+        image = image.scaled(longestSide, longestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return onWhite(image);
 }
 
 QRect defaultCrop(QSize oriented)

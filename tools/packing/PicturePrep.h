@@ -38,6 +38,21 @@ int exifOrientation(const QByteArray& jpegBytes);
 // the file is not a picture that can be read.
 QSize orientedSize(const QByteArray& fileBytes);
 
+// The largest photo, in pixels a side, that is prepared in full: every
+// format but the baseline JPEG, which is decoded scaled down and may be as
+// large as kMaxScaledJpegSourceSide (data/Jpeg.h).
+constexpr int kMaxPhotoSide = 8192;
+
+// Why a photo is too large to be prepared, read from its header alone (its
+// size and the largest size taken, in Polish); empty when it is not.
+QString photoSizeProblem(const QByteArray& fileBytes);
+
+// The whole photo the right way up, scaled to fit `longestSide` (never
+// enlarged), decoded at a reduced scale where the format allows it; null
+// when the bytes aren't a picture that can be read. A JPEG that decodes
+// with a part missing still gives its picture, and `damage` says why.
+QImage photoOverview(const QByteArray& fileBytes, int longestSide, QString* damage = nullptr);
+
 // The largest 3:2 rectangle centred in a picture of the given size.
 QRect defaultCrop(QSize oriented);
 

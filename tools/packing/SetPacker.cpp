@@ -9,7 +9,9 @@
 #include "data/FileReason.h"
 #include "data/PakWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -19,6 +21,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <signal.h>
 #include <unistd.h>
 
 namespace lumora::packing {
@@ -116,6 +120,70 @@ QString systemError()
     return fileErrorReason(errno);
 }
 
+// Writes all of `bytes` to the file descriptor; false with errno set when
+// the system refuses. Qt words a short write (a full disk) as an unknown
+// error, so the writing is done here, where the system's own reason is
+// still at hand.
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// The temporary file a set is written to before it takes the set's place:
+// ".NAME.lumora-zapis-PID-XXXXXX.tmp" beside it. No person names a file so,
+// and the number of the process that writes it tells a file left by a
+// killed save (its process is gone) from one being written right now.
+const QString kTempMark = QStringLiteral(".lumora-zapis-");
+
+QString tempTemplate(const QFileInfo& target)
+{
+    return QDir(target.absolutePath())
+        .filePath(QStringLiteral(".%1%2%3-XXXXXX.tmp").arg(target.fileName(), kTempMark).arg(QCoreApplication::applicationPid()));
+}
+
+} // namespace
+
+int removeStaleTemporaries(const QString& folder)
+{
+    static const QRegularExpression ours(QStringLiteral("^\\..+\\.lumora-zapis-([0-9]{1,10})-[A-Za-z0-9]{6}\\.tmp$"));
+    int removed = 0;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({ QStringLiteral(".*") + kTempMark + QStringLiteral("*.tmp") },
+             QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        const auto m = ours.match(name);
+        if (!m.hasMatch())
+            continue;
+        // A file of a save still running (in this or another program) is
+        // left alone.
+        const qint64 pid = m.captured(1).toLongLong();
+        const bool running = pid == QCoreApplication::applicationPid()
+            || (pid > 0 && pid <= std::numeric_limits<pid_t>::max() && (::kill(pid_t(pid), 0) == 0 || errno == EPERM));
+        if (running)
+            continue;
+        if (QFile::remove(dir.filePath(name)))
+            ++removed;
+    }
+    return removed;
+}
+
+namespace {
+
 // The directory entry of a renamed file reaches the disk only when the
 // directory itself is flushed.
 void syncDirectory(const QString& dir)
@@ -195,13 +263,15 @@ bool writeSetFile(const QString& path, const SetFileContents& contents, QString*
 
     const QFileInfo target(path);
     const QString dir = target.absolutePath();
-    // The name ends in ".tmp", so that a file left by a crash is never
-    // listed as a set (sets are the names ending in "dat").
-    QTemporaryFile temp(QDir(dir).filePath(QStringLiteral(".%1.XXXXXX.tmp").arg(target.fileName())));
+    // What killed saves left in this folder goes first. The name ends in
+    // ".tmp", so that such a file is never listed as a set (sets are the
+    // names ending in "dat").
+    removeStaleTemporaries(dir);
+    QTemporaryFile temp(tempTemplate(target));
     if (!temp.open())
         return fail(QStringLiteral("%1: nie można utworzyć pliku tymczasowego (%2)").arg(dir, fileErrorReason(temp)));
-    if (temp.write(bytes) != bytes.size() || !temp.flush())
-        return fail(QStringLiteral("%1: nie można zapisać (%2)").arg(path, fileErrorReason(temp)));
+    if (!writeAll(temp.handle(), bytes))
+        return fail(QStringLiteral("%1: nie można zapisać (%2)").arg(path, systemError()));
     if (::fsync(temp.handle()) != 0)
         return fail(QStringLiteral("%1: nie można zapisać na dysk (%2)").arg(path, systemError()));
     QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;

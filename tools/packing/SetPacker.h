@@ -97,6 +97,12 @@ bool writeSetFile(const QString& path, const SetFileContents& contents, QString*
 bool writeSetFile(const QString& path, const QStringList& captionLines, const QList<QByteArray>& pictureJpegs,
                   const QList<QPair<QString, QByteArray>>& extraFiles, QString* error);
 
+// Removes the temporary files that saves into `folder` left behind when
+// they were killed (written by writeSetFile, named so that no person would
+// choose the name, and whose process is gone); touches no other file.
+// Gives how many were removed. writeSetFile runs it before every save.
+int removeStaleTemporaries(const QString& folder);
+
 // What `lumora-pak verify` checks: an archive the program reads, a caption
 // file whose lines it can split, one 384 × 256 JPEG per line and no stray
 // pictures, and quiz questions the quiz can ask (a set may hold questions

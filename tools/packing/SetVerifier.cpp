@@ -31,19 +31,30 @@ void checkPicture(TVfsPAK& pak, int n, QStringList& problems)
             problems.append(QStringLiteral("%1, wiersz %2: brak obrazka %3").arg(kTexts).arg(n).arg(member));
         return;
     }
+    // The size comes from the header: a picture of the wrong size is
+    // reported without decoding it (a large one would take much time and
+    // memory for nothing). Only a picture of the right size is decoded, to
+    // find damage.
+    auto size = readJpegSize(*bytes);
+    if (!size) {
+        problems.append(QStringLiteral("%1: %2").arg(member, size.error().message));
+        return;
+    }
+    if (*size != kSetPictureSize) {
+        problems.append(QStringLiteral("%1: ma %2 × %3 pikseli zamiast %4 × %5")
+                            .arg(member)
+                            .arg(size->width())
+                            .arg(size->height())
+                            .arg(kSetPictureSize.width())
+                            .arg(kSetPictureSize.height()));
+        return;
+    }
     JpegWarnings jpegWarnings;
     auto image = decodeJpeg(*bytes, &jpegWarnings);
     if (!image)
         problems.append(QStringLiteral("%1: %2").arg(member, image.error().message));
     else if (jpegWarnings.count > 0)
         problems.append(QStringLiteral("%1: uszkodzony obraz JPEG (%2)").arg(member, jpegWarnings.last));
-    else if (image->size() != kSetPictureSize)
-        problems.append(QStringLiteral("%1: ma %2 × %3 pikseli zamiast %4 × %5")
-                            .arg(member)
-                            .arg(image->width())
-                            .arg(image->height())
-                            .arg(kSetPictureSize.width())
-                            .arg(kSetPictureSize.height()));
 }
 
 } // namespace

@@ -209,7 +209,7 @@ QStringList verifySet(const QString& setFile, QString* summary, QStringList* war
     return problems;
 }
 
-QStringList packRaw(const QString& outFile, const QStringList& files)
+QStringList packRaw(const QString& outFile, const QStringList& files, RawTexts texts)
 {
     QStringList problems;
     PakWriter pak;
@@ -222,7 +222,7 @@ QStringList packRaw(const QString& outFile, const QStringList& files)
         }
         names.insert(name.toLower());
         auto bytes = readWhole(path);
-        if (bytes && name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+        if (bytes && texts == RawTexts::To1250 && name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
             bytes = textTo1250(*bytes, name);
         if (!bytes) {
             problems.append(bytes.error().message);
@@ -350,8 +350,10 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     if (command == QLatin1String("extract") && args.size() == 3)
         return finish(extractSet(args[1], args[2]), {});
-    if (command == QLatin1String("pack-raw") && args.size() >= 3)
-        return finish(packRaw(args[1], args.mid(2)), {});
+    if (command == QLatin1String("pack-raw") && args.size() >= 4 && args[1] == QLatin1String("--1250"))
+        return finish(packRaw(args[2], args.mid(3), RawTexts::To1250), {});
+    if (command == QLatin1String("pack-raw") && args.size() >= 3 && !args[1].startsWith(QLatin1String("--")))
+        return finish(packRaw(args[1], args.mid(2), RawTexts::AsTheyAre), {});
     if (command == QLatin1String("to1250") && args.size() == 3)
         return finish(convertTextTo1250(args[1], args[2]), {});
 

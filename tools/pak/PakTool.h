@@ -30,7 +30,12 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err);
 QStringList createSet(const QString& folder, const QString& setFile, QString* summary = nullptr,
                       QStringList* warnings = nullptr);
 QStringList verifySet(const QString& setFile, QString* summary = nullptr, QStringList* warnings = nullptr);
-QStringList packRaw(const QString& outFile, const QStringList& files);
+// Raw packing keeps every file byte for byte, so that `extract` followed by
+// `pack-raw` gives the same set back; with To1250 the texts (.txt, UTF-8 or
+// Windows-1250) go in as Windows-1250, as the program reads them (the
+// naturalists' archive is packed so from UTF-8 sources).
+enum class RawTexts { AsTheyAre, To1250 };
+QStringList packRaw(const QString& outFile, const QStringList& files, RawTexts texts = RawTexts::AsTheyAre);
 QStringList extractSet(const QString& setFile, const QString& dir);
 QStringList convertTextTo1250(const QString& inFile, const QString& outFile);
 

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The set editor's speed and memory when a teacher adds camera photos:
+#
+#   - adding 100 photos of 4000 × 3000 against libjpeg-turbo's own scaled
+#     decode of the same files, one after another (`djpeg -scale 1/4`):
+#     goal, no slower than that;
+#   - the first thumbnail painted on the strip: goal, within 1 s;
+#   - the editor's peak memory with those 100 photos: goal, under 200 MiB;
+#     and with 1,000 (the 100 files ten times over): goal, under 400 MiB.
+#
+#   scripts/bench-editor.sh [BUILD_DIR] [RUNS]
+#
+# The photos are made here by the maker of scripts/bench-pack.sh from the
+# sample sets' pictures, never stored. The editor runs on Qt's offscreen
+# platform, so no display is needed. Each timing is taken RUNS times,
+# alternating, and the medians compared; the machine's load is printed too,
+# as other work on it skews both sides.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-build}" && pwd)
+runs=${2:-3}
+count=100
+editor="$build/tests/bench/bench_editor_photos"
+maker="$build/tests/bench/bench_camera_photos"
+for f in "$editor" "$maker"; do
+  [ -x "$f" ] || { echo "missing $f: build first (cmake --build $build)" >&2; exit 1; }
+done
+command -v djpeg >/dev/null || { echo "djpeg missing: apt-get install libjpeg-turbo-progs" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+photos="$work/photos"
+mapfile -t samples < <(ls "$root"/content/sets/*/Im*.jpg | head -n 12)
+"$maker" "$photos" "$count" "${samples[@]}"
+# A thousand photos as ten names for each file: the editor reads each name
+# as a photo of its own, and the disk holds only the hundred.
+many="$work/many"
+mkdir -p "$many"
+for copy in $(seq 1 10); do
+  for f in "$photos"/Im*.jpg; do ln "$f" "$many/$copy-$(basename "$f")"; done
+done
+cat "$photos"/* >/dev/null # into the page cache before either side reads
+
+now() { date +%s%N; }
+ms() { echo $(( ($2 - $1) / 1000000 )); }
+median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+field() { sed -n "s/^$1: \([0-9-]*\).*/\1/p" <<<"$2"; }
+
+export QT_QPA_PLATFORM=offscreen
+add_times=()
+first_times=()
+djpeg_times=()
+peak=0
+for run in $(seq 1 "$runs"); do
+  start=$(now)
+  for f in "$photos"/Im*.jpg; do djpeg -scale 1/4 "$f" >/dev/null; done
+  djpeg_times+=("$(ms "$start" "$(now)")")
+  out=$("$editor" "$photos"/Im*.jpg)
+  add_times+=("$(field "all added" "$out")")
+  first_times+=("$(field "first thumbnail" "$out")")
+  mib=$(field "peak memory" "$out")
+  [ "$mib" -gt "$peak" ] && peak=$mib
+done
+out=$("$editor" "$many"/*.jpg)
+peak_many=$(field "peak memory" "$out")
+many_ms=$(field "all added" "$out")
+
+add_ms=$(median "${add_times[@]}")
+first_ms=$(median "${first_times[@]}")
+djpeg_ms=$(median "${djpeg_times[@]}")
+echo "photos: $count of 4000 x 3000, $(du -sh "$photos" | cut -f1) in all; cores: $(nproc); load: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "editor, adding $count: ${add_times[*]} ms (median $add_ms)"
+echo "djpeg -scale 1/4:     ${djpeg_times[*]} ms (median $djpeg_ms)"
+echo "first thumbnail:      ${first_times[*]} ms (median $first_ms)"
+echo "peak memory, $count photos: $peak MiB; 1000 photos: $peak_many MiB (added in $many_ms ms)"
+status=0
+check() { if [ "$2" = met ]; then echo "$1: met"; else echo "$1: NOT met"; status=1; fi; }
+check "adding no slower than djpeg" "$([ "$add_ms" -le "$djpeg_ms" ] && echo met)"
+check "first thumbnail within 1 s" "$([ "$first_ms" -ge 0 ] && [ "$first_ms" -le 1000 ] && echo met)"
+check "under 200 MiB for 100 photos" "$([ "$peak" -lt 200 ] && echo met)"
+check "under 400 MiB for 1000 photos" "$([ "$peak_many" -lt 400 ] && echo met)"
+exit "$status"
