@@ -67,10 +67,11 @@ foreach(line IN LISTS lines)
     endif()
     if(lang STREQUAL "pl")
       # The same line as the command list of --help: synopsis padded to a
-      # column, then the description.
-      set(synopsis "  ${name} ${command} ${args}")
+      # column, then the description; a synopsis longer than the column
+      # keeps two spaces before its description.
+      set(synopsis "  ${name} ${command} ${args}  ")
       string(LENGTH "${synopsis}" width)
-      while(width LESS 42)
+      while(width LESS 44)
         string(APPEND synopsis " ")
         math(EXPR width "${width} + 1")
       endwhile()
