@@ -237,9 +237,9 @@ private slots:
         QCOMPARE(w.form.LOcena->caption(), QStringLiteral("8 odpowiedzi poprawnych - dobry"));
     }
 
-    // Read aloud: while the question is read the clock stands still, yet the
-    // keyboard is already on the answers and key 1, 2 or 3 answers; F5 on a
-    // focused answer reaches the window, which asks for the reading again.
+    // Read aloud: while the question is read the clock stands still, yet
+    // key 1, 2 or 3 already answers; F5 on the focused question reaches the
+    // window, which asks for the reading again.
     void readQuestionWaitsForItsClockButTakesAnswers()
     {
         QuizWindow w;
@@ -249,16 +249,16 @@ private slots:
         press(Qt::Key_Return);
         QVERIFY(!w.form.ZegF3.enabled());
         QCOMPARE(w.form.TimeLab->caption(), QStringLiteral("9"));
-        QVERIFY(w.form.LOdp1->hasFocus());
+        QVERIFY(w.form.LPytanie->hasFocus());
         QSignalSpy again(&w.form, &ui::Form::readAgainPressed);
         press(Qt::Key_F5);
         QCOMPARE(again.size(), 1);
         QCOMPARE(w.fakes.speech.said.size(), 1);
         w.fakes.speech.finish();
         QVERIFY(w.form.ZegF3.enabled());
-        QVERIFY(w.form.LOdp1->hasFocus());
+        QVERIFY(w.form.LPytanie->hasFocus());
 
-        press(Qt::Key_Return); // answers the first label; the focus goes to the arrow
+        press(Qt::Key_1); // answers the first label; the focus goes to the arrow
         QVERIFY(w.form.ImNastepny->hasFocus());
         press(Qt::Key_Return);
         QVERIFY(!w.form.ZegF3.enabled());

@@ -432,27 +432,37 @@ private slots:
         QCOMPARE(m_data.czas, stored);
     }
 
-    // The time choice sits below the lock, and one more frame as high as
-    // the lock's fits between it and the buttons.
-    void settingsDialogLeavesRoomBelowTheTimeChoice()
+    // The time choice sits below the lock and reading aloud below the time,
+    // each clear of the others and of the buttons.
+    void settingsDialogStacksTheTimeChoiceAndReadingAloud()
     {
         TFUstawienia* d = w.FUstawienia;
         const QRect lock = d->BBlokuj->geometry();
         const QRect time = d->RCzas->geometry();
+        const QRect reading = d->BCzytaj->geometry();
         QVERIFY(time.top() > lock.bottom());
-        const QRect room(time.left(), time.bottom() + 2, lock.width(), lock.height());
-        QVERIFY(room.bottom() < d->BWprowadz->geometry().top());
-        QVERIFY(room.bottom() < d->BAnuluj->geometry().top());
+        QVERIFY(reading.top() > time.bottom());
+        QVERIFY(reading.bottom() < d->BWprowadz->geometry().top());
+        QVERIFY(reading.bottom() < d->BAnuluj->geometry().top());
         QVERIFY(d->Panel1->rect().contains(d->BWprowadz->geometry()));
-        for (QWidget* c : d->Panel1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            QVERIFY2(!c->geometry().intersects(room) || c == d->Panel1, qPrintable(c->objectName()));
+        QVERIFY(d->BCzytaj->rect().contains(d->CCzytaj->geometry()));
+        for (QWidget* c : d->Panel1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (c == d->BCzytaj || c == d->RCzas)
+                continue;
+            QVERIFY2(!c->geometry().intersects(reading), qPrintable(c->objectName()));
+            QVERIFY2(!c->geometry().intersects(time), qPrintable(c->objectName()));
+        }
 
-        // Tab goes from the lock to the time's choices and on to the buttons.
+        // Tab goes from the lock to the time's choices, reading aloud and on
+        // to the buttons.
+        // (A box that can't be turned on here takes no focus.)
+        QList<QWidget*> expected { d->RCzas->button(0), d->RCzas->button(1), d->RCzas->button(2), d->CCzytaj, d->BAnuluj };
+        if (!d->CCzytaj->isEnabled())
+            expected.removeOne(d->CCzytaj);
         const QList<QWidget*> order = d->tabControls();
         const qsizetype lockAt = order.indexOf(d->CBlokuj);
-        QVERIFY(lockAt >= 0 && lockAt + 4 < order.size());
-        QCOMPARE(order.mid(lockAt + 1, 4),
-            (QList<QWidget*> { d->RCzas->button(0), d->RCzas->button(1), d->RCzas->button(2), d->BAnuluj }));
+        QVERIFY(lockAt >= 0 && lockAt + expected.size() < order.size());
+        QCOMPARE(order.mid(lockAt + 1, expected.size()), expected);
     }
 
     void settingsDialogChangesAndCancels()
