@@ -128,6 +128,31 @@ private slots:
         QCOMPARE(w.window.document()->count(), 0);
     }
 
+    // Delete and Ctrl+Up/Down pressed anywhere on the "Pytania" page (here on
+    // a radio button of the right answer) act on the questions: the pictures,
+    // out of sight, stay as they were.
+    void pictureKeysOnTheQuestionPageActOnQuestions()
+    {
+        Window w;
+        PictureEntry fox, owl;
+        fox.name = QStringLiteral("LIS");
+        owl.name = QStringLiteral("SOWA");
+        w.window.document()->addPictures({ fox, owl });
+        w.list->addQuestions({ { "A?", { "1", "2", "3" }, 1 }, { "B?", { "1", "2", "3" }, 1 } });
+        w.page->setCurrentRow(0);
+        auto* key = w.child<QRadioButton>("key2");
+        key->setFocus();
+        QTest::keyClick(key, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(w.list->at(1).question, QStringLiteral("A?"));
+        QTest::keyClick(key, Qt::Key_Delete);
+        QCOMPARE(w.list->count(), 1);
+        QCOMPARE(w.list->at(0).question, QStringLiteral("B?"));
+        QCOMPARE(w.window.document()->count(), 2);
+        QCOMPARE(w.window.document()->at(0).name, QStringLiteral("LIS"));
+        QCOMPARE(w.window.document()->at(1).name, QStringLiteral("SOWA"));
+        QCOMPARE(w.window.findChild<QAction*>(QStringLiteral("remove"))->text(), QStringLiteral("&Usuń pytanie"));
+    }
+
     // "Wypróbuj" plays the program's quiz on the set's questions as they are.
     void tryOutAsksTheSetsQuestions()
     {

@@ -332,10 +332,12 @@ void EditorWindow::buildActions()
         { "undo", [this] { m_doc.undoStack()->undo(); } },
         { "redo", [this] { m_doc.undoStack()->redo(); } },
         { "add", [this] { addPhotos(); } },
-        { "remove", [this] { removeSelected(); } },
-        { "replace", [this] { replacePhoto(); } },
-        { "earlier", [this] { moveCurrent(-1); } },
-        { "later", [this] { moveCurrent(1); } },
+        // Delete and Ctrl+Up/Down act on the page that is shown: a picture
+        // out of sight is never removed or moved by them.
+        { "remove", [this] { questionsShown() ? m_questionPage->removeCurrent() : removeSelected(); } },
+        { "replace", [this] { if (!questionsShown()) replacePhoto(); } },
+        { "earlier", [this] { questionsShown() ? m_questionPage->moveCurrent(-1) : moveCurrent(-1); } },
+        { "later", [this] { questionsShown() ? m_questionPage->moveCurrent(1) : moveCurrent(1); } },
         { "help", [this] { openHelp(); } },
     };
     auto* toolBar = addToolBar(QStringLiteral("Narzędzia"));
@@ -443,6 +445,10 @@ void EditorWindow::buildLayout()
     pages->addTab(central, QStringLiteral("O&brazki"));
     m_questionPage = new QuestionPage(&m_doc, pages);
     pages->addTab(m_questionPage, QStringLiteral("P&ytania"));
+    m_pages = pages;
+    connect(pages, &QTabWidget::currentChanged, this, [this] { updateActions(); });
+    connect(m_questionPage->listView()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this] { updateActions(); });
     setCentralWidget(pages);
     setTabOrder(m_strip, m_crop);
     setTabOrder(m_crop, m_form->nameEdit());
@@ -485,6 +491,11 @@ QAction* EditorWindow::action(const QString& name) const
     return m_actions.value(name);
 }
 
+bool EditorWindow::questionsShown() const
+{
+    return m_pages && m_pages->currentWidget() == m_questionPage;
+}
+
 int EditorWindow::currentRow() const
 {
     return m_strip->currentRow();
@@ -512,6 +523,17 @@ void EditorWindow::updateActions()
         m_actions.value(QLatin1String(name))->setEnabled(!m_busy);
     m_actions.value("undo")->setEnabled(!m_busy && m_doc.undoStack()->canUndo());
     m_actions.value("redo")->setEnabled(!m_busy && m_doc.undoStack()->canRedo());
+    if (questionsShown()) {
+        const int q = m_questionPage->currentRow();
+        const int count = m_doc.questions()->count();
+        m_actions.value("remove")->setText(QStringLiteral("&Usuń pytanie"));
+        m_actions.value("remove")->setEnabled(!m_busy && q >= 0);
+        m_actions.value("replace")->setEnabled(false);
+        m_actions.value("earlier")->setEnabled(!m_busy && q > 0);
+        m_actions.value("later")->setEnabled(!m_busy && q >= 0 && q < count - 1);
+        return;
+    }
+    m_actions.value("remove")->setText(QStringLiteral("&Usuń obrazek"));
     m_actions.value("remove")->setEnabled(!m_busy && any);
     m_actions.value("replace")->setEnabled(!m_busy && any);
     m_actions.value("earlier")->setEnabled(!m_busy && currentRow() > 0);

@@ -16,6 +16,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTabWidget;
 
 namespace lumora::editor {
 
@@ -96,6 +97,8 @@ private:
     // The screen-sized picture of the entry when it is read, else its overview.
     QImage shownImage(const PictureEntry& e) const;
     int currentRow() const;
+    // The "Pytania" page is the one shown.
+    bool questionsShown() const;
     // What the teacher picks in Lumora's set chooser (Ctrl+L) to play the
     // set saved as `path` in the program's Data folder.
     QString whereInTheChooser(const QString& path) const;
@@ -112,6 +115,7 @@ private:
     QLabel* m_checks = nullptr;
     PictureForm* m_form = nullptr;
     QuestionPage* m_questionPage = nullptr;
+    QTabWidget* m_pages = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_cancel = nullptr;
     QLabel* m_busyLabel = nullptr;
