@@ -21,10 +21,9 @@ for tool in Xvfb xdotool speech-dispatcher import compare; do
   command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-. "$here/private_display.sh"
-start_private_display "$work"
+. "$here/xvfb_session.sh"
 capture="$work/speech"
-trap '"$here/speech_capture.sh" stop "$capture"; cleanup' EXIT
+trap '"$here/speech_capture.sh" stop "$capture"; end_session' EXIT
 eval "$("$here/speech_capture.sh" start "$capture" 2)" || { echo "FAIL: the private speech-dispatcher did not start"; exit 1; }
 said="$capture/said.txt"
 
@@ -86,9 +85,11 @@ else
 fi
 
 # Without waiting for the reading, the time would be up 9 s after the click.
+# The arrow's empty frame, while hidden, still differs from the arrow by only
+# some 1,300 pixels; the arrow back differs from itself by none.
 while [ "$(elapsed)" -lt 11000 ]; do sleep 0.1; done
 arrow at11
-if [ "$(differs at11 shown)" -lt 1500 ]; then
+if [ "$(differs at11 shown)" -lt 500 ]; then
   echo "FAIL: the arrow was back 11 s after the click: the clock did not wait for the reading"
   fail=1
 fi

@@ -115,7 +115,8 @@ try:
         sys.exit(1)
     number = question.match(asked[0]).group(1)
     answers = {f"w lesie {number}", f"w stawie {number}"}
-    shown = answers & set(showing_names(app))
+    # Answer buttons are named with their numbers: "2: w lesie 4".
+    shown = answers & {re.sub(r"^[123]: ", "", n) for n in showing_names(app)}
     if shown != answers:
         print(f"FAIL: the answers of question {number} are not all shown: {shown}")
         sys.exit(1)
