@@ -6,6 +6,7 @@
 #include "shell/CloseQuestion.h"
 #include "shell/Efekty.h"
 #include "ui/ErrorReport.h"
+#include "ui/InputWatch.h"
 #include "ui/Layout.h"
 #include "ui/ResourcePictures.h"
 
@@ -433,11 +434,19 @@ bool TForm1::openWithDesktop(const QUrl& url)
 void TForm1::keyReleaseEvent(QKeyEvent* e)
 {
     int key = e->key();
-    ui::guarded([&] { m_menu.FormKeyUp(key, e->modifiers(), QGuiApplication::mouseButtons(), m_data->SetCount()); });
-    if (key == 0) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        ui::guarded([&] { m_menu.FormKeyUp(key, e->modifiers(), QGuiApplication::mouseButtons(), m_data->SetCount()); });
         e->accept();
         return;
     }
+    // Ctrl+L and Ctrl+U act when a key comes up; a held L or U comes up
+    // again and again, so only a release that no repeat follows counts.
+    const Qt::KeyboardModifiers modifiers = e->modifiers();
+    const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+    ui::afterRealRelease(*e, this, [this, key, modifiers, buttons] {
+        int released = key;
+        ui::guarded([&] { m_menu.FormKeyUp(released, modifiers, buttons, m_data->SetCount()); });
+    });
     QWidget::keyReleaseEvent(e);
 }
 

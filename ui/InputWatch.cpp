@@ -7,11 +7,20 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace lumora::ui {
 
 namespace {
+
+// A key's identity: its scan code where the platform gives one, else the key
+// code.
+quint32 keyId(const QKeyEvent& key)
+{
+    return key.nativeScanCode() ? key.nativeScanCode() : quint32(key.key());
+}
 
 bool isModifierKey(int key)
 {
@@ -70,7 +79,7 @@ protected:
             auto* key = static_cast<QKeyEvent*>(event);
             const bool press = event->type() == QEvent::KeyPress;
             if (target->isWindowType()) {
-                const quint32 id = key->nativeScanCode() ? key->nativeScanCode() : quint32(key->key());
+                const quint32 id = keyId(*key);
                 if (!m_keys.accept({ press, id, key->timestamp(), key->isAutoRepeat(), m_clock.elapsed() })
                     && !(press && scrollsWhileHeld(key)))
                     return true;
@@ -92,16 +101,35 @@ protected:
         }
     }
 
+public:
+    bool isDown(quint32 id) const { return m_keys.isDown(id); }
+
 private:
     HeldKeys m_keys;
     QElapsedTimer m_clock;
 };
 
+QPointer<InputWatch> g_watch;
+
 } // namespace
 
 void watchInput(QApplication& app)
 {
-    app.installEventFilter(new InputWatch(&app));
+    g_watch = new InputWatch(&app);
+    app.installEventFilter(g_watch);
+}
+
+void afterRealRelease(const QKeyEvent& release, QObject* context, std::function<void()> act)
+{
+    if (!g_watch) {
+        act();
+        return;
+    }
+    const quint32 id = keyId(release);
+    QTimer::singleShot(kReleaseSettleMs, context, [id, act = std::move(act)] {
+        if (!g_watch || !g_watch->isDown(id))
+            act();
+    });
 }
 
 } // namespace lumora::ui

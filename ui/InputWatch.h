@@ -9,7 +9,11 @@
 //
 //   ui::watchInput(app);
 
+#include <functional>
+
 class QApplication;
+class QKeyEvent;
+class QObject;
 
 namespace lumora::ui {
 
@@ -18,5 +22,15 @@ namespace lumora::ui {
 inline constexpr char kScrollsWhileHeld[] = "lumoraScrollsWhileHeld";
 
 void watchInput(QApplication& app);
+
+// How long a release waits to be known as the pupil lifting the key: a held
+// key's repeat comes as a release and a press at once.
+inline constexpr int kReleaseSettleMs = 30;
+
+// Runs `act` (while `context` lives) once the key `release` lets go of is
+// known to be up: a release that a press of the same key follows at once is
+// only the key being held, and `act` never runs for it. Without the watch
+// (a test that drives a window alone) `act` runs at once.
+void afterRealRelease(const QKeyEvent& release, QObject* context, std::function<void()> act);
 
 } // namespace lumora::ui

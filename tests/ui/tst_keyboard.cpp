@@ -141,6 +141,35 @@ private slots:
         QCOMPARE(clicks, 2);
     }
 
+    // What acts when a key comes up (Ctrl+L, Ctrl+U) acts once for a held
+    // key, at its real release: a repeat's release is followed at once by
+    // its press.
+    void heldKeyComesUpOnce()
+    {
+        struct Releases : QWidget {
+            int acted = 0;
+            void keyReleaseEvent(QKeyEvent* e) override { afterRealRelease(*e, this, [this] { ++acted; }); }
+        } window;
+        window.resize(100, 100);
+        window.setFocusPolicy(Qt::StrongFocus);
+        activate(&window);
+        window.setFocus();
+        windowKey(&window, true, Qt::Key_L, 1000);
+        for (quint64 t = 1500; t < 2000; t += 40) {
+            windowKey(&window, false, Qt::Key_L, t);
+            windowKey(&window, true, Qt::Key_L, t);
+            QTest::qWait(2 * kReleaseSettleMs);
+        }
+        QCOMPARE(window.acted, 0);
+        windowKey(&window, false, Qt::Key_L, 2010);
+        QTRY_COMPARE(window.acted, 1);
+        windowKey(&window, true, Qt::Key_L, 3000);
+        windowKey(&window, false, Qt::Key_L, 3100);
+        QTRY_COMPARE(window.acted, 2);
+        QTest::qWait(2 * kReleaseSettleMs);
+        QCOMPARE(window.acted, 2);
+    }
+
     // A text that is only read scrolls on while an arrow is held; Return
     // held on it still counts once.
     void heldArrowScrollsAReader()
