@@ -62,6 +62,13 @@ int main(int argc, char** argv)
 
     QElapsedTimer clock;
     FirstPaint first(window.document(), clock);
+    // When the first photo is in the document, apart from when it is painted:
+    // the two show whether a late thumbnail waits on reading or on painting.
+    qint64 firstIn = -1;
+    QObject::connect(window.document(), &QAbstractItemModel::rowsInserted, &first, [&] {
+        if (firstIn < 0)
+            firstIn = clock.elapsed();
+    });
     window.findChild<lumora::editor::PictureStrip*>()->viewport()->installEventFilter(&first);
     auto* import = window.findChild<lumora::editor::PhotoImport*>();
     QEventLoop done;
@@ -78,6 +85,7 @@ int main(int argc, char** argv)
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("photos: %lld added of %lld\n", qlonglong(window.document()->count()), qlonglong(photos.size()));
+    std::printf("first photo in: %lld ms\n", qlonglong(firstIn));
     std::printf("first thumbnail: %lld ms\n", qlonglong(first.at));
     std::printf("all added: %lld ms\n", qlonglong(all));
     std::printf("peak memory: %ld MiB\n", usage.ru_maxrss / 1024);

@@ -9,6 +9,7 @@
 #include "PictureStrip.h"
 #include "SetDocument.h"
 #include "SetFile.h"
+#include "WorkingViews.h"
 #include "data/Cp1250.h"
 #include "data/Jpeg.h"
 #include "data/PakWriter.h"
@@ -126,6 +127,7 @@ private slots:
     void damagedPictureOfASetIsNamedAndCanBeReplaced();
     void photosAppearAsReadAndCancelKeepsThem();
     void manyRefusedFilesFitOnTheScreen();
+    void addedPhotosKeepOnlySmallPictures();
 };
 
 void TestEditorPhotos::failedPhotoIsTriedOnceUntilTheFrameMoves()
@@ -338,6 +340,52 @@ void TestEditorPhotos::manyRefusedFilesFitOnTheScreen()
     QVERIFY(text.contains(QStringLiteral("i 142 więcej")));
     for (const QString& p : paths)
         QVERIFY(details.contains(p));
+}
+
+void TestEditorPhotos::addedPhotosKeepOnlySmallPictures()
+{
+    // Photos larger than the working view, so that a view or the decoded
+    // photo kept by mistake would show in the sizes below.
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 5; ++i)
+        paths.append(writeFile(dir.filePath(QStringLiteral("p%1.jpg").arg(i)), photoJpeg(QSize(2400, 1800), i * 40)));
+
+    EditorWindow window;
+    window.show();
+    auto* import = window.findChild<PhotoImport*>();
+    QSignalSpy finished(import, &PhotoImport::finished);
+    window.addPhotoFiles(paths);
+    QVERIFY(finished.wait(20000));
+    SetDocument* doc = window.document();
+    QCOMPARE(doc->count(), paths.size());
+    // Each picture holds its overview and nothing read from the file.
+    for (int i = 0; i < doc->count(); ++i) {
+        const PictureEntry& e = doc->at(i);
+        QCOMPARE(e.orientedSize, QSize(2400, 1800));
+        QCOMPARE(e.overview.size(), QSize(kOverviewSide, kOverviewSide * 3 / 4));
+        QVERIFY2(e.overview.sizeInBytes() <= qsizetype(kOverviewSide) * kOverviewSide * 4,
+            qPrintable(QString::number(e.overview.sizeInBytes())));
+        QVERIFY(e.memberJpeg.isEmpty());
+        QVERIFY(e.preparedJpeg.isEmpty());
+    }
+
+    // Showing every picture in turn reads each one's working view; only the
+    // last few shown stay read.
+    auto* views = window.findChild<WorkingViews*>();
+    QVERIFY(views);
+    auto* strip = window.findChild<PictureStrip*>();
+    for (int i = 0; i < doc->count(); ++i) {
+        strip->showRow(i);
+        QTRY_VERIFY_WITH_TIMEOUT(!views->cached(doc->at(i)).isNull(), 20000);
+        QCOMPARE(views->cached(doc->at(i)).size(), QSize(kViewSide, kViewSide * 3 / 4));
+    }
+    int kept = 0;
+    for (int i = 0; i < doc->count(); ++i)
+        kept += views->cached(doc->at(i)).isNull() ? 0 : 1;
+    QCOMPARE(kept, int(WorkingViews::kKept));
+    for (int i = doc->count() - WorkingViews::kKept; i < doc->count(); ++i)
+        QVERIFY(!views->cached(doc->at(i)).isNull());
 }
 
 QTEST_MAIN(TestEditorPhotos)

@@ -34,6 +34,13 @@ PhotoImport::PhotoImport(QObject* parent)
     });
 }
 
+PhotoImport::~PhotoImport()
+{
+    m_watcher.disconnect(this);
+    m_watcher.cancel();
+    m_pool.waitForDone();
+}
+
 void PhotoImport::start(const QStringList& paths)
 {
     m_total = int(paths.size());
@@ -41,7 +48,7 @@ void PhotoImport::start(const QStringList& paths)
     m_waiting.clear();
     m_active = true;
     emit progress(0, m_total);
-    m_watcher.setFuture(QtConcurrent::mapped(paths, loadPhoto));
+    m_watcher.setFuture(QtConcurrent::mapped(&m_pool, paths, loadPhoto));
 }
 
 void PhotoImport::cancel()
