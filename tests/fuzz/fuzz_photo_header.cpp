@@ -15,8 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int orientation = lumora::packing::exifOrientation(bytes);
     if (orientation < 1 || orientation > 8)
         std::abort();
+    // A size, or the empty QSize() for data that is no readable picture. A
+    // header of another format than JPEG may claim any size up to INT_MAX
+    // (the size check refuses it), so only its sign is certain.
     const QSize oriented = lumora::packing::orientedSize(bytes);
-    if (oriented.width() < 0 || oriented.height() < 0 || oriented.width() > 65535 || oriented.height() > 65535)
+    if (oriented != QSize() && (oriented.width() < 0 || oriented.height() < 0))
         std::abort();
     (void)lumora::packing::photoSizeProblem(bytes);
     // The default frame lies inside the picture and is never larger.
