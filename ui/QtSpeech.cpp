@@ -8,6 +8,7 @@
 #include <QTextToSpeech>
 #include <QThread>
 #include <QVariantMap>
+#include <atomic>
 #include <utility>
 
 namespace lumora::ui {
@@ -22,9 +23,18 @@ public:
         m_tts = new QTextToSpeech(QStringLiteral("speechd"), this);
         // The speechd engine reports from speech-dispatcher's own thread.
         connect(m_tts, &QTextToSpeech::stateChanged, this, &SpeechWorker::ttsState, Qt::QueuedConnection);
-        emit stateKnown(int(chooseVoice()));
+        const SpeechState state = chooseVoice();
+        // A worker given up on while the service held it must not start
+        // anything new: the process may be ending, and reaching the session
+        // bus then races the bus library's own teardown.
+        if (m_abandoned)
+            return;
+        emit stateKnown(int(state));
         watchScreenReader();
     }
+
+    // Called from the window's thread when it stops waiting for this one.
+    void abandon() { m_abandoned = true; }
 
     void say(quint64 serial, const QString& text)
     {
@@ -113,6 +123,7 @@ private:
     QTextToSpeech* m_tts = nullptr;
     quint64 m_serial = 0;
     bool m_awaitBegin = false;
+    std::atomic_bool m_abandoned { false };
 };
 
 QtSpeech::QtSpeech(QObject* parent)
@@ -137,6 +148,9 @@ QtSpeech::~QtSpeech()
 {
     if (!m_thread)
         return;
+    // The worker lives until its thread has finished, which cannot happen
+    // before quit() below.
+    m_worker->abandon();
     m_thread->quit();
     // A thread held by a hanging service is left to the end of the process.
     if (m_thread->wait(1000))

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -27,6 +29,19 @@ public:
     ~SilentService() { ::close(m_fd); }
     bool ok = false;
 
+    // Whether a client connects within the time given; one that does is
+    // turned away at once.
+    bool connectionArrives(int ms)
+    {
+        pollfd p { m_fd, POLLIN, 0 };
+        if (::poll(&p, 1, ms) <= 0)
+            return false;
+        const int client = ::accept(m_fd, nullptr, nullptr);
+        if (client >= 0)
+            ::close(client);
+        return true;
+    }
+
 private:
     int m_fd = -1;
 };
@@ -40,9 +55,14 @@ private slots:
     {
         QTemporaryDir dir;
         const QString socket = dir.filePath(QStringLiteral("speechd.sock"));
-        SilentService service(socket);
-        QVERIFY(service.ok);
+        auto service = std::make_unique<SilentService>(socket);
+        QVERIFY(service->ok);
         qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(socket));
+        // A session bus that only notes who comes to it.
+        const QString busSocket = dir.filePath(QStringLiteral("bus.sock"));
+        SilentService bus(busSocket);
+        QVERIFY(bus.ok);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(busSocket));
 
         auto speech = std::make_unique<ui::QtSpeech>();
         int changes = 0;
@@ -65,6 +85,12 @@ private slots:
         clock.restart();
         speech.reset();
         QVERIFY(clock.elapsed() < 3000);
+
+        // When the service lets go of the thread given up on, that thread
+        // starts nothing more: reaching the bus while the process ends
+        // crashed it.
+        service.reset();
+        QVERIFY(!bus.connectionArrives(2000));
     }
 };
 
