@@ -11,28 +11,15 @@
 #
 #   scripts/bench-editor.sh [BUILD_DIR] [RUNS]
 #
-# The photos are made here by the maker of scripts/bench-pack.sh from the
-# sample sets' pictures, never stored. The editor runs on Qt's offscreen
-# platform, so no display is needed. Each timing is taken RUNS times,
+# The photos are made here from the sample sets' pictures, never stored.
+# The editor runs on Qt's offscreen platform, so no display is needed. Each timing is taken RUNS times,
 # alternating, and the medians compared; the machine's load is printed too,
 # as other work on it skews both sides.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-build}" && pwd)
-runs=${2:-3}
 count=100
-editor="$build/tests/bench/bench_editor_photos"
-maker="$build/tests/bench/bench_camera_photos"
-for f in "$editor" "$maker"; do
-  [ -x "$f" ] || { echo "missing $f: build first (cmake --build $build)" >&2; exit 1; }
-done
-command -v djpeg >/dev/null || { echo "djpeg missing: apt-get install libjpeg-turbo-progs" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-photos="$work/photos"
-mapfile -t samples < <(ls "$root"/content/sets/*/Im*.jpg | head -n 12)
-"$maker" "$photos" "$count" "${samples[@]}"
+needs=(tests/bench/bench_editor_photos)
+. "$(dirname "$0")/bench-camera.sh"
+editor="$build/${needs[0]}"
 # A thousand photos as ten names for each file: the editor reads each name
 # as a photo of its own, and the disk holds only the hundred.
 many="$work/many"
@@ -40,11 +27,7 @@ mkdir -p "$many"
 for copy in $(seq 1 10); do
   for f in "$photos"/Im*.jpg; do ln "$f" "$many/$copy-$(basename "$f")"; done
 done
-cat "$photos"/* >/dev/null # into the page cache before either side reads
 
-now() { date +%s%N; }
-ms() { echo $(( ($2 - $1) / 1000000 )); }
-median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 field() { sed -n "s/^$1: \([0-9-]*\).*/\1/p" <<<"$2"; }
 
 export QT_QPA_PLATFORM=offscreen
@@ -54,7 +37,7 @@ djpeg_times=()
 peak=0
 for run in $(seq 1 "$runs"); do
   start=$(now)
-  for f in "$photos"/Im*.jpg; do djpeg -scale 1/4 "$f" >/dev/null; done
+  djpeg_all
   djpeg_times+=("$(ms "$start" "$(now)")")
   out=$("$editor" "$photos"/Im*.jpg)
   add_times+=("$(field "all added" "$out")")

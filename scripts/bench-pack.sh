@@ -11,36 +11,19 @@
 # medians are compared. Goal: the packer within 1.5 × the djpeg time.
 # The machine's load is printed too: other work on it skews both sides.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-build}" && pwd)
-runs=${2:-3}
 count=60
-pak="$build/tools/pak/lumora-pak"
-maker="$build/tests/bench/bench_camera_photos"
-for f in "$pak" "$maker"; do
-  [ -x "$f" ] || { echo "missing $f: build first (cmake --build $build)" >&2; exit 1; }
-done
-command -v djpeg >/dev/null || { echo "djpeg missing: apt-get install libjpeg-turbo-progs" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-photos="$work/photos"
-mapfile -t samples < <(ls "$root"/content/sets/*/Im*.jpg | head -n 12)
-"$maker" "$photos" "$count" "${samples[@]}"
+needs=(tools/pak/lumora-pak)
+. "$(dirname "$0")/bench-camera.sh"
+pak="$build/${needs[0]}"
 for n in $(seq 1 "$count"); do
   echo "00000100000 ZWIERZĘ $n - zdjęcie numer $n"
 done >"$photos/Teksty.txt"
-cat "$photos"/* >/dev/null # into the page cache before either side reads
-
-now() { date +%s%N; }
-ms() { echo $(( ($2 - $1) / 1000000 )); }
-median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
 pak_times=()
 djpeg_times=()
 for run in $(seq 1 "$runs"); do
   start=$(now)
-  for f in "$photos"/Im*.jpg; do djpeg -scale 1/4 "$f" >/dev/null; done
+  djpeg_all
   djpeg_times+=("$(ms "$start" "$(now)")")
   rm -f "$work/set.dat"
   start=$(now)

@@ -17,12 +17,7 @@ import subprocess
 import sys
 import time
 
-try:
-    import pyatspi
-    from gi.repository import GLib
-except ImportError as e:
-    print(f"SKIP: the AT-SPI bindings are missing ({e}); apt-get install python3-pyatspi")
-    sys.exit(77)
+from atspi_tree import find_app, pump, pyatspi, showing, walk
 
 binary, progdir, display = sys.argv[1], sys.argv[2], sys.argv[3]
 failures = []
@@ -32,44 +27,6 @@ heard = []
 def fail(message):
     print("FAIL: " + message)
     failures.append(message)
-
-
-def pump(seconds):
-    """Lets AT-SPI events arrive for a while."""
-    end = time.time() + seconds
-    ctx = GLib.MainContext.default()
-    while time.time() < end:
-        while ctx.iteration(False):
-            pass
-        time.sleep(0.02)
-
-
-def walk(node, depth=0):
-    if node is None or depth > 30:
-        return
-    yield node
-    for i in range(node.childCount):
-        try:
-            child = node.getChildAtIndex(i)
-        except Exception:
-            continue
-        yield from walk(child, depth + 1)
-
-
-def showing(node):
-    try:
-        return node.getState().contains(pyatspi.STATE_SHOWING)
-    except Exception:
-        return False
-
-
-def find_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name and app.name.lower().startswith("lumora"):
-            return app
-    return None
 
 
 def focused(app):

@@ -28,42 +28,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 77
 fi
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf -- "$work"
-}
-trap cleanup EXIT
+. "$here/xvfb_session.sh"
 fail() { echo "FAIL: $*"; [ -n "${DISPLAY:-}" ] && import -display "$DISPLAY" -window root "$shots/questions-failed.png" 2>/dev/null; exit 1; }
 
 prog="$work/Lumora"
 mkdir -p "$prog/Data" "$shots"
 cp -- "$lumora" "$prog/lumora"
 cp -- "$editor" "$prog/lumora-zestawy"
-
-# start_xvfb: a display of its own (LUMORA_E2E_DISPLAY, or a free one),
-# in $display_number and $DISPLAY.
-start_xvfb() {
-  rm -f "$work/display"
-  if [ -n "${LUMORA_E2E_DISPLAY:-}" ]; then
-    Xvfb ":$LUMORA_E2E_DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$LUMORA_E2E_DISPLAY" ] && break; sleep 0.1; done
-    echo "$LUMORA_E2E_DISPLAY" >"$work/display"
-  else
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  fi
-  [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-  display_number=$(head -n 1 "$work/display")
-  export DISPLAY=":$display_number"
-}
-start_xvfb
 
 cd "$prog" || exit 1
 HOME="$work/home" QT_QPA_PLATFORM=xcb ./lumora-zestawy >"$work/editor.log" 2>&1 &
@@ -133,10 +104,7 @@ app_pid=""
 
 # Lumora on a fresh display: nothing the editor's session left on the old
 # one (an accessibility bus named on its root window) can lead it astray.
-kill "$xvfb_pid" 2>/dev/null
-wait "$xvfb_pid" 2>/dev/null
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display_number" ] || break; sleep 0.1; done
-start_xvfb
-dbus-run-session -- $py "$here/set_questions_quiz.py" "$prog/lumora" "$prog" "$display_number" "$shots" \
+restart_display
+dbus-run-session -- $py "$here/set_questions_quiz.py" "$prog/lumora" "$prog" "$display" "$shots" \
   || fail "the quiz did not ask the set's questions"
 echo "PASS: ten questions typed in the editor, saved into Data/, asked by Lumora's quiz (screenshots in $shots)"

@@ -24,16 +24,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 77
 fi
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf -- "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$(realpath "$0")")/xvfb_session.sh"
 fail() { echo "FAIL: $*"; [ -n "${DISPLAY:-}" ] && import -display "$DISPLAY" -window root "$shots/editor-failed.png" 2>/dev/null; exit 1; }
 
 # The runnable program folder: the two programs beside an empty Data/.
@@ -53,12 +44,6 @@ for n in $(seq -w 1 17); do
   [ "$n" = 01 ] || cp "$photos/p01.jpg" "$photos/p$n.jpg"
   names="$names \"p$n.jpg\""
 done
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n 1 "$work/display")"
 
 cd "$prog" || exit 1
 # The per-user folder must not be used when the editor runs from here.

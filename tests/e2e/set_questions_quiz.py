@@ -15,56 +15,14 @@ import subprocess
 import sys
 import time
 
-try:
-    import pyatspi
-    from gi.repository import GLib
-except ImportError as e:
-    print(f"SKIP: the AT-SPI bindings are missing ({e})")
-    sys.exit(77)
+from atspi_tree import find_app, pump, pyatspi, showing, walk
 
 binary, progdir, display, shots = sys.argv[1:5]
 env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 
 
-def pump(seconds):
-    end = time.time() + seconds
-    ctx = GLib.MainContext.default()
-    while time.time() < end:
-        while ctx.iteration(False):
-            pass
-        time.sleep(0.02)
-
-
-def walk(node, depth=0):
-    if node is None or depth > 30:
-        return
-    yield node
-    for i in range(node.childCount):
-        try:
-            child = node.getChildAtIndex(i)
-        except Exception:
-            continue
-        yield from walk(child, depth + 1)
-
-
 def showing_names(app):
-    names = []
-    for node in walk(app):
-        try:
-            if node.getState().contains(pyatspi.STATE_SHOWING) and node.name:
-                names.append(node.name)
-        except Exception:
-            pass
-    return names
-
-
-def find_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name and app.name.lower().startswith("lumora"):
-            return app
-    return None
+    return [node.name for node in walk(app) if showing(node) and node.name]
 
 
 def wait_for(test, seconds=15):

@@ -4,7 +4,8 @@
 # removed when the script exits. Sets work (a scratch folder), DISPLAY
 # (":N") and display (its number N, no other display's); the script puts
 # its program's process id into app_pid. Exits with a failure when Xvfb
-# does not start.
+# does not start. LUMORA_E2E_DISPLAY=<n> uses display :n instead of a free
+# one, for watching a run from outside.
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
@@ -16,10 +17,31 @@ end_session() {
 }
 trap end_session EXIT
 
-# Xvfb picks a free display itself and tells us which.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-display=$(head -n 1 "$work/display")
-export DISPLAY=":$display"
+start_display() {
+  rm -f "$work/display"
+  if [ -n "${LUMORA_E2E_DISPLAY:-}" ]; then
+    Xvfb ":$LUMORA_E2E_DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$LUMORA_E2E_DISPLAY" ] && break; sleep 0.1; done
+    [ -e "/tmp/.X11-unix/X$LUMORA_E2E_DISPLAY" ] && echo "$LUMORA_E2E_DISPLAY" >"$work/display"
+  else
+    # Xvfb picks a free display itself and tells us which.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  fi
+  [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  display=$(head -n 1 "$work/display")
+  export DISPLAY=":$display"
+}
+
+# Ends the display and starts a fresh one, so that the next program meets
+# nothing the one before left on it.
+restart_display() {
+  kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] || break; sleep 0.1; done
+  start_display
+}
+
+start_display
