@@ -84,6 +84,36 @@ void Label::setWordWrap(bool on)
     update();
 }
 
+void Label::setShrinkToFit(int minimumPx)
+{
+    m_shrinkTo = minimumPx;
+    update();
+}
+
+int Label::fittingPixelSize(QFont font, QSize size, bool wrap, const QString& text, int minimumPx)
+{
+    for (int px = font.pixelSize(); px >= minimumPx && px > 0; --px) {
+        font.setPixelSize(px);
+        const QFontMetrics fm(font);
+        const bool fits = wrap
+            ? fm.boundingRect(QRect(0, 0, size.width(), 100000), Qt::TextWordWrap, text).height() <= size.height()
+            : fm.horizontalAdvance(text) <= size.width();
+        if (fits)
+            return px;
+    }
+    return 0;
+}
+
+QFont Label::shownFont() const
+{
+    QFont f = font();
+    if (m_shrinkTo <= 0 || f.pixelSize() <= m_shrinkTo)
+        return f;
+    const int px = fittingPixelSize(f, size(), m_wrap, m_caption, m_shrinkTo);
+    f.setPixelSize(px > 0 ? px : m_shrinkTo);
+    return f;
+}
+
 void Label::setAutoSize(bool on)
 {
     m_autoSize = on;
@@ -228,7 +258,7 @@ void Label::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (!m_caption.isEmpty()) {
         p.setPen(m_color);
-        p.setFont(font());
+        p.setFont(shownFont());
         p.drawText(rect(), int(m_align) | (m_wrap ? Qt::TextWordWrap : 0), m_caption);
     }
     if (ring) {

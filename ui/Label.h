@@ -28,6 +28,15 @@ public:
     void setFontColor(const QColor& c);
     void setWordWrap(bool on);
     bool wordWrap() const { return m_wrap; }
+    // A caption too long for the label (too wide for one line, or too tall
+    // when word-wrapped) is drawn smaller, down to minimumPx, so that all of
+    // it shows rather than its end cut off.
+    void setShrinkToFit(int minimumPx);
+    // The pixel size the caption is drawn in.
+    int shownPixelSize() const { return shownFont().pixelSize(); }
+    // The largest pixel size from font's own down to minimumPx at which text
+    // fits a label of the size given; 0 when it fits at none of them.
+    static int fittingPixelSize(QFont font, QSize size, bool wrap, const QString& text, int minimumPx);
     // Sizes the label to its text (single line unless word wrap is on).
     void setAutoSize(bool on);
     void setAlignment(Qt::Alignment a);
@@ -71,6 +80,7 @@ protected:
 
 private:
     void fitToText();
+    QFont shownFont() const;
     // The ring around a captioned hot spot: shown while it has the focus.
     void placeOutsideRing();
     void updateAccessibleName();
@@ -81,6 +91,7 @@ private:
     QColor m_color = Qt::black;
     Qt::Alignment m_align = Qt::AlignLeft | Qt::AlignTop;
     bool m_wrap = false;
+    int m_shrinkTo = 0;
     bool m_autoSize = false;
     bool m_round = false;
     ClickTracker m_click;

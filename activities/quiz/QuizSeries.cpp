@@ -92,7 +92,11 @@ void QuizSeries::StartQuiz(QuizBank bank)
 
 QString QuizSeries::setPrompt(const QString& setName)
 {
-    return QStringLiteral("Pytania z zestawu „%1”. %2").arg(setName, StartPrompt);
+    // A long file name is cut, so that the prompt keeps to the question's
+    // place on the screen.
+    constexpr qsizetype longest = 40;
+    const QString name = setName.size() <= longest ? setName : setName.left(longest - 1).trimmed() + u'…';
+    return QStringLiteral("Pytania z zestawu „%1”. %2").arg(name, StartPrompt);
 }
 
 bool QuizSeries::takeSetQuestions()

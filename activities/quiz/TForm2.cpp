@@ -12,6 +12,7 @@
 #include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/Panel.h"
+#include "ui/ProgramFont.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -85,6 +86,19 @@ TForm2::TForm2(QWidget* parent, Services services, Random& random, QuizSeries::R
 
 TForm2::~TForm2() = default;
 
+bool TForm2::showsWhole(int field, const QString& text)
+{
+    static const char* const names[] = { "LPytanie", "LOdp1", "LOdp2", "LOdp3" };
+    if (field < 0 || field > 3)
+        return true;
+    for (const ui::ControlRow& row : controlTable())
+        if (row.name == QLatin1String(names[field])) {
+            const QFont font = ui::programFont(row.fontPx > 0 ? row.fontPx : 11, row.bold);
+            return ui::Label::fittingPixelSize(font, row.geometry.size(), row.wordWrap, text, SmallestTextPx) > 0;
+        }
+    return true;
+}
+
 void TForm2::createControls()
 {
     PPytanie = ui::makeControl<ui::Panel>(this, "PPytanie");
@@ -101,6 +115,10 @@ void TForm2::createControls()
 
     TimeLab->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_answers = { LOdp1, LOdp2, LOdp3 };
+    // A teacher's question or answer may be longer than the built-in ones:
+    // it is drawn smaller rather than cut off.
+    for (ui::Label* l : { LPytanie, LOdp1, LOdp2, LOdp3 })
+        l->setShrinkToFit(SmallestTextPx);
     // The answers are chosen with the mouse, with the keys 1, 2 and 3, or
     // with Tab and Return; the keyboard reaches them while they can be chosen.
     // A screen reader hears them as buttons with their numbers at all times.

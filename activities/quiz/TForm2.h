@@ -48,6 +48,12 @@ public:
     int bank() const { return m_bankCode; }
 
     const QuizSeries& series() const { return *m_series; }
+
+    // The smallest pixel size a long question or answer is shrunk to.
+    static constexpr int SmallestTextPx = 8;
+    // Whether the window shows all of a question (field 0) or an answer
+    // (1 to 3), shrunk if need be; the set editor warns when it would not.
+    static bool showsWhole(int field, const QString& text);
     // Seconds per question, read before every question (0: no limit); the
     // program's setting unless a test gives its own.
     void setQuestionTime(std::function<int()> seconds) { m_questionTime = std::move(seconds); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's "Pytania" page offscreen: what the teacher's keys and clicks
 // do to the set's questions.
+#include "Checks.h"
 #include "EditorWindow.h"
 #include "QuestionList.h"
 #include "QuestionPage.h"
@@ -95,6 +96,28 @@ private slots:
         QVERIFY(w.child<QLabel>("answerCheck2")->text().contains(QStringLiteral("Odpowiedzi 1 i 2 są takie same.")));
         QVERIFY(w.child<QLabel>("answerCheck3")->text().contains(QStringLiteral("Odpowiedź 3 jest pusta.")));
         QVERIFY(w.child<QLabel>("answerCheck1")->isHidden());
+    }
+
+    // The quiz shrinks a long question or answer to fit its place; one that
+    // would not show whole even then is a warning beside its field.
+    void textTooLongForTheQuizIsAWarning()
+    {
+        Window w;
+        const QString sentence = QStringLiteral("Który z ptaków widzianych na wycieczce ma najdłuższy dziób i czym się żywi zimą? ");
+        const QString longQuestion = (sentence + sentence).left(150);
+        w.typeQuestion(longQuestion, { "czapla", "bocian", "kaczka" }, 1);
+        QVERIFY(w.child<QLabel>("questionCheck")->isHidden());
+        QVERIFY(TForm2::showsWhole(0, longQuestion));
+
+        const QString longAnswer = QStringLiteral("ptak, który latem brodzi w płytkiej wodzie nad jeziorem i łowi ryby oraz żaby");
+        w.typeQuestion(QStringLiteral("Kto to czapla?"), { "ssak", longAnswer, "ryba" }, 2);
+        const QString beside = w.child<QLabel>("answerCheck2")->text();
+        QVERIFY2(beside.contains(QStringLiteral("Odpowiedź 2 jest za długa, by quiz pokazał ją w całości; skróć ją.")),
+            qPrintable(beside));
+        QVERIFY(w.child<QLabel>("answerCheck1")->isHidden());
+        QVERIFY(!TForm2::showsWhole(2, longAnswer));
+        // A warning only: the record is within the quiz's limit and the set saves.
+        QVERIFY(questionErrors(*w.window.document()).isEmpty());
     }
 
     // Ctrl+Z and Ctrl+Y in a field undo the set's edits; Ctrl+↓ on the list

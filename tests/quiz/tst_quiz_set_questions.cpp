@@ -81,6 +81,27 @@ private slots:
         QCOMPARE(first.startsWith(QStringLiteral("Bank ")), !asksSet);
     }
 
+    // The prompt names the set; a long file name is cut with an ellipsis
+    // so that the prompt stays within the question's place.
+    void longSetNameIsCutInThePrompt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        const QString name39 = QStringLiteral("Ptaki z wycieczki nad Biebrzę, klasa 3b");
+        QTest::newRow("forty") << name39 + u'!' << name39 + u'!';
+        QTest::newRow("forty-one") << name39 + QStringLiteral("!?") << name39 + u'…';
+        QTest::newRow("no blank before the ellipsis")
+            << name39.left(38) + QStringLiteral(" b i 3c, maj 2026") << name39.left(38) + u'…';
+        QTest::newRow("very long") << QString(200, u'x') << QString(39, u'x') + u'…';
+    }
+    void longSetNameIsCutInThePrompt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QCOMPARE(QuizSeries::setPrompt(name),
+            QStringLiteral("Pytania z zestawu „%1”. By rozpocząć kliknij na strzałkę").arg(shown));
+    }
+
     // Series go round the set: every question is asked before any comes
     // again, the answers are placed by the key and the grades are the bank's.
     void seriesDrawEveryQuestionBeforeRepeating()

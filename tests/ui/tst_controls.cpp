@@ -9,6 +9,7 @@
 #include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/Panel.h"
+#include "ui/ProgramFont.h"
 #include "ui/RadioGroup.h"
 #include "ui/Timer.h"
 
@@ -144,6 +145,63 @@ private slots:
         QCOMPARE(clicks, 2);
         l.setCaption(QStringLiteral("Puzzle"));
         QCOMPARE(l.accessibleName(), QStringLiteral("Puzzle"));
+    }
+
+    // A caption longer than its label is drawn smaller until all of it fits
+    // (the quiz's question: two lines of bold at 11 px in 261 × 41; an
+    // answer: one line in 265 × 21), never below the smallest size given.
+    void longCaptionIsShrunkToFit_data()
+    {
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("shown"); // "full", "smaller" or "smallest"
+        QTest::newRow("short question") << true << QSize(261, 41) << 60 << "full";
+        QTest::newRow("long question") << true << QSize(261, 41) << 175 << "smaller";
+        QTest::newRow("question past any size") << true << QSize(261, 41) << 600 << "smallest";
+        QTest::newRow("short answer") << false << QSize(265, 21) << 20 << "full";
+        QTest::newRow("long answer") << false << QSize(265, 21) << 55 << "smaller";
+    }
+    void longCaptionIsShrunkToFit()
+    {
+        QFETCH(bool, wrap);
+        QFETCH(QSize, size);
+        QFETCH(int, length);
+        QFETCH(QString, shown);
+        const QString words = QStringLiteral("Który ptak widziany nad jeziorem ma najdłuższy dziób? ");
+        QString text;
+        while (text.size() < length)
+            text += words;
+        text.truncate(length);
+
+        Label label;
+        label.setFont(programFont(11, wrap));
+        label.setWordWrap(wrap);
+        label.resize(size);
+        label.setShrinkToFit(8);
+        label.setCaption(text);
+
+        const int px = label.shownPixelSize();
+        QFont f = label.font();
+        f.setPixelSize(px);
+        const QFontMetrics fm(f);
+        const bool fits = wrap ? fm.boundingRect(QRect(QPoint(), QSize(size.width(), 100000)), Qt::TextWordWrap, text).height() <= size.height()
+                               : fm.horizontalAdvance(text) <= size.width();
+        if (shown == QLatin1String("full")) {
+            QCOMPARE(px, 11);
+        } else if (shown == QLatin1String("smaller")) {
+            QVERIFY2(px < 11 && px >= 8, qPrintable(QString::number(px)));
+            QVERIFY(fits);
+            // One pixel more would not fit: the largest size that does is used.
+            QCOMPARE(Label::fittingPixelSize(label.font(), size, wrap, text, px + 1), 0);
+        } else {
+            QCOMPARE(px, 8);
+            QVERIFY(!fits);
+            QCOMPARE(Label::fittingPixelSize(label.font(), size, wrap, text, 8), 0);
+        }
+        // Without the setting the caption keeps its size, cut off or not.
+        label.setShrinkToFit(0);
+        QCOMPARE(label.shownPixelSize(), 11);
     }
 
     void comboListSignalsOnlyThePupilsChoice()

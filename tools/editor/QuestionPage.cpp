@@ -5,6 +5,7 @@
 #include "QuestionImport.h"
 #include "QuestionList.h"
 #include "QuizTryOut.h"
+#include "activities/quiz/TForm2.h"
 #include "SetDocument.h"
 #include "packing/QuestionRules.h"
 
@@ -387,9 +388,17 @@ void QuestionPage::showCurrent()
         m_keys[i]->setChecked(any && q.key == i + 1);
     QList<packing::CaptionCheck> byField[4];
     QList<packing::CaptionCheck> whole;
-    if (any)
+    if (any) {
         for (const packing::QuestionCheck& c : packing::checkQuestion(q))
             (c.field >= 0 ? byField[c.field] : whole).append(c);
+        // The quiz shrinks a long text to fit its place; past the smallest
+        // print it would cut the end off.
+        for (int i = 0; i < 4; ++i)
+            if (!TForm2::showsWhole(i, texts[i]))
+                byField[i].append({ packing::CaptionCheck::Warning,
+                    i == 0 ? QStringLiteral("Pytanie jest za długie, by quiz pokazał je w całości; skróć je.")
+                           : QStringLiteral("Odpowiedź %1 jest za długa, by quiz pokazał ją w całości; skróć ją.").arg(i) });
+    }
     for (int i = 0; i < 4; ++i) {
         m_fieldChecks[i]->setText(checksHtml(byField[i]));
         m_fieldChecks[i]->setVisible(!byField[i].isEmpty());
