@@ -152,9 +152,13 @@ QtSpeech::~QtSpeech()
     // before quit() below.
     m_worker->abandon();
     m_thread->quit();
-    // A thread held by a hanging service is left to the end of the process.
-    if (m_thread->wait(1000))
+    if (m_thread->wait(1000)) {
         delete m_thread;
+        return;
+    }
+    // A thread held by a hanging service is not waited for: it goes when
+    // the service lets it go, or with the process.
+    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
 }
 
 void QtSpeech::start()

@@ -46,6 +46,12 @@ private:
     int m_fd = -1;
 };
 
+// The threads of this process.
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 class TestSpeechService : public QObject {
     Q_OBJECT
 private slots:
@@ -64,6 +70,7 @@ private slots:
         QVERIFY(bus.ok);
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(busSocket));
 
+        const int threadsBefore = threadCount();
         auto speech = std::make_unique<ui::QtSpeech>();
         int changes = 0;
         speech->setStateHandler([&] { ++changes; });
@@ -91,6 +98,10 @@ private slots:
         // crashed it.
         service.reset();
         QVERIFY(!bus.connectionArrives(2000));
+        // And it ends, its thread with it.
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, 5000);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
