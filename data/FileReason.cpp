@@ -3,10 +3,12 @@
 
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <unistd.h>
 
 namespace lumora {
 
@@ -53,6 +55,40 @@ QString fileErrorReason(const QFileDevice& file)
         if (text == QString::fromLocal8Bit(std::strerror(c.errnoCode)))
             return QString::fromUtf8(c.reason);
     return QString::fromUtf8(kGeneralReason);
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+QString writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fileErrorReason(file);
+    if (!writeAll(file.handle(), bytes)) {
+        const int code = errno;
+        file.cancelWriting();
+        return fileErrorReason(code);
+    }
+    if (!file.commit())
+        return fileErrorReason(file);
+    return {};
 }
 
 } // namespace lumora

@@ -9,6 +9,7 @@
 //   if (!file.open(QIODevice::ReadOnly))
 //       return Error { QStringLiteral("%1: %2").arg(name, fileErrorReason(file)) };
 
+#include <QByteArray>
 #include <QString>
 
 class QFileDevice;
@@ -24,5 +25,15 @@ QString fileErrorReason(int errnoCode);
 // text (Qt words a system error the way strerror does) and from what lies at
 // its path.
 QString fileErrorReason(const QFileDevice& file);
+
+// Writes every byte to the file descriptor; false with errno set when the
+// system takes fewer. Qt words a short write (a full disk) as an unknown
+// error, so writes whose reason matters go through here, where the
+// system's own reason is still at hand.
+bool writeAll(int fd, const QByteArray& bytes);
+
+// Writes the bytes to a new file at path, in place of any file there only
+// once all of them are on the disk. Empty when done, otherwise the reason.
+QString writeWholeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace lumora

@@ -5,7 +5,6 @@
 #include "data/FileReason.h"
 #include "data/VfsPak.h"
 
-#include <QSaveFile>
 #include <QtEndian>
 #include <limits>
 
@@ -52,13 +51,8 @@ QByteArray PakWriter::build() const
 
 Status PakWriter::writeTo(const QString& fileName) const
 {
-    // Unbuffered: see SettingsStore::SaveSettings.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Error { QStringLiteral("%1: nie można zapisać (%2)").arg(fileName, fileErrorReason(file)) };
-    const QByteArray bytes = build();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return Error { QStringLiteral("%1: nie można zapisać (%2)").arg(fileName, fileErrorReason(file)) };
+    if (const QString why = writeWholeFile(fileName, build()); !why.isEmpty())
+        return Error { QStringLiteral("%1: nie można zapisać (%2)").arg(fileName, why) };
     return success();
 }
 

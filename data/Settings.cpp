@@ -23,26 +23,6 @@ namespace {
 
 const Settings kDefaults {};
 
-// Writes every byte; false with errno set when the disk takes fewer.
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
-}
-
 // Closes the file; a failing close is a failed write, since a delayed write
 // error can show only there.
 bool closeFile(int fd)

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace lumora;
 
 namespace {
@@ -361,6 +364,40 @@ private slots:
         QFile f(dir + "/Teksty.txt");
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("abc"));
+    }
+
+    // A full disk is said as such when raw packing and unpacking too, and
+    // leaves no part-written file. The file size limit stands in for the
+    // full disk: the system refuses the write past it as it does there.
+    void fullDiskIsSaidInTeachersWords()
+    {
+        QTemporaryDir tmp;
+        QByteArray big(64 * 1024, '\0');
+        for (qsizetype i = 0; i < big.size(); ++i)
+            big[i] = char(i * 7919 % 251);
+        QVERIFY(writeFile(tmp.filePath("Duzy.bin"), big));
+        PakWriter w;
+        (void)w.add("Duzy.bin", big);
+        QVERIFY(writeFile(tmp.filePath("a.dat"), w.build()));
+
+        rlimit before {};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+        const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 16 * 1024;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        const QStringList packed = pak::packRaw(tmp.filePath("b.dat"), { tmp.filePath("Duzy.bin") });
+        const QStringList extracted = pak::extractSet(tmp.filePath("a.dat"), tmp.filePath("out"));
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        ::signal(SIGXFSZ, oldHandler);
+
+        for (const QStringList& problems : { packed, extracted }) {
+            QCOMPARE(problems.size(), 1);
+            QVERIFY2(problems[0].contains("brak miejsca na dysku"), qPrintable(problems[0]));
+        }
+        QVERIFY(!QFile::exists(tmp.filePath("b.dat")));
+        QCOMPARE(QDir(tmp.filePath("out")).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), (QStringList { "a.dat", "Duzy.bin" }));
     }
 
     void wrongUseGivesExitCode2()

@@ -120,31 +120,6 @@ QString systemError()
     return fileErrorReason(errno);
 }
 
-// Writes all of `bytes` to the file descriptor; false with errno set when
-// the system refuses. Qt words a short write (a full disk) as an unknown
-// error, so the writing is done here, where the system's own reason is
-// still at hand.
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    const char* p = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
-}
-
 // The temporary file a set is written to before it takes the set's place:
 // ".NAME.lumora-zapis-PID-XXXXXX.tmp" beside it. No person names a file so,
 // and the number of the process that writes it tells a file left by a

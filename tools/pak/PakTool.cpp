@@ -22,7 +22,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 
 namespace lumora::pak {
@@ -90,10 +89,9 @@ Result<QStringList> readTeacherLines(const QString& path, const QString& fileNam
 
 Status writeBytes(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(bytes) == bytes.size() && f.commit())
-        return success();
-    return Error { QStringLiteral("%1: nie można zapisać (%2)").arg(path, fileErrorReason(f)) };
+    if (const QString why = writeWholeFile(path, bytes); !why.isEmpty())
+        return Error { QStringLiteral("%1: nie można zapisać (%2)").arg(path, why) };
+    return success();
 }
 
 } // namespace
