@@ -9,10 +9,9 @@
 #include "data/Cp1250.h"
 #include "data/TextLines.h"
 #include "data/VfsPak.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
-#include <csignal>
-#include <sys/resource.h>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -142,16 +141,13 @@ private slots:
             for (int x = 0; x < noise.width(); ++x)
                 noise.setPixel(x, y, qRgb((x * 37 + y * 11) & 255, (x * y) & 255, (x ^ y * 3) & 255));
         const QList<QByteArray> pictures { encodeJpeg(noise, 95), encodeJpeg(noise.mirrored(), 95) };
-        rlimit before {};
-        QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
-        const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = before;
-        small.rlim_cur = 16 * 1024;
-        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
         QString error;
-        const bool written = writeSetFile(path, kCaptions, pictures, {}, &error);
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        ::signal(SIGXFSZ, oldHandler);
+        bool written = true;
+        {
+            test::FileSizeLimit full(16 * 1024);
+            QVERIFY(full.ok());
+            written = writeSetFile(path, kCaptions, pictures, {}, &error);
+        }
         QVERIFY(!written);
         QVERIFY2(error.contains(u"brak miejsca na dysku"_s), qPrintable(error));
         QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList());

@@ -5,15 +5,13 @@
 #include "data/PakWriter.h"
 #include "data/VfsPak.h"
 #include "data/TextLines.h"
+#include "support/FileSizeLimit.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace lumora;
 
@@ -380,16 +378,13 @@ private slots:
         (void)w.add("Duzy.bin", big);
         QVERIFY(writeFile(tmp.filePath("a.dat"), w.build()));
 
-        rlimit before {};
-        QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
-        const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = before;
-        small.rlim_cur = 16 * 1024;
-        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-        const QStringList packed = pak::packRaw(tmp.filePath("b.dat"), { tmp.filePath("Duzy.bin") });
-        const QStringList extracted = pak::extractSet(tmp.filePath("a.dat"), tmp.filePath("out"));
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        ::signal(SIGXFSZ, oldHandler);
+        QStringList packed, extracted;
+        {
+            test::FileSizeLimit full(16 * 1024);
+            QVERIFY(full.ok());
+            packed = pak::packRaw(tmp.filePath("b.dat"), { tmp.filePath("Duzy.bin") });
+            extracted = pak::extractSet(tmp.filePath("a.dat"), tmp.filePath("out"));
+        }
 
         for (const QStringList& problems : { packed, extracted }) {
             QCOMPARE(problems.size(), 1);
