@@ -17,7 +17,7 @@ import subprocess
 import sys
 import time
 
-from atspi_tree import find_app, pump, pyatspi, showing, walk
+from atspi_tree import find_app, press, pump, pyatspi, showing, wait_until, walk
 
 binary, progdir, display = sys.argv[1], sys.argv[2], sys.argv[3]
 failures = []
@@ -43,20 +43,15 @@ def focused(app):
 
 
 def wait_for(what, test, seconds=10):
-    end = time.time() + seconds
-    while time.time() < end:
-        result = test()
-        if result:
-            return result
-        pump(0.1)
-    fail(what)
-    return None
+    result = wait_until(test, seconds)
+    if not result:
+        fail(what)
+    return result
 
 
 def key(*names):
     for name in names:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=env, check=False)
-        pump(0.3)
+        press(env, name, 0.3)
 
 
 def hold(name, seconds):

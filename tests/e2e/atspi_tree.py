@@ -2,6 +2,7 @@
 """What the AT-SPI end-to-end scripts share: reaching the program's tree on
 the accessibility bus and walking it, as a screen reader does. Importing it
 without the AT-SPI bindings ends the script as skipped (exit 77)."""
+import subprocess
 import sys
 import time
 
@@ -50,3 +51,21 @@ def find_app():
         if app is not None and app.name and app.name.lower().startswith("lumora"):
             return app
     return None
+
+
+def wait_until(test, seconds, step=0.1):
+    """test()'s first true result within the seconds given, events let in
+    between; None when there is none."""
+    end = time.time() + seconds
+    while time.time() < end:
+        result = test()
+        if result:
+            return result
+        pump(step)
+    return None
+
+
+def press(env, name, pause):
+    """One key (xdotool's name) on the display of env, then events for a while."""
+    subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=env, check=False)
+    pump(pause)

@@ -36,24 +36,9 @@ mkdir -p "$prog/Data" "$shots"
 cp -- "$lumora" "$prog/lumora"
 cp -- "$editor" "$prog/lumora-zestawy"
 
-cd "$prog" || exit 1
-HOME="$work/home" QT_QPA_PLATFORM=xcb ./lumora-zestawy >"$work/editor.log" 2>&1 &
-app_pid=$!
-wid=$(timeout 20 xdotool search --sync --name 'zestawy obrazków' | head -n 1)
-[ -n "$wid" ] || { cat "$work/editor.log"; fail "the editor's window did not appear"; }
-sleep 1
-xdotool windowfocus --sync "$wid"
-
-key() { xdotool key --delay 60 "$@"; sleep 0.25; }
-type_text() { xdotool type --delay 70 -- "$1"; sleep 0.2; }
-wait_window() { # wait_window <title>
-  local w
-  w=$(timeout 15 xdotool search --sync --name "$1" | tail -n 1)
-  [ -n "$w" ] || fail "no window \"$1\""
-  sleep 0.5
-  xdotool windowfocus --sync "$w"
-  sleep 0.3
-}
+. "$here/editor_session.sh"
+type_delay=70
+start_editor
 
 # The "Pytania" page; each question: "Dodaj pytanie" puts the keys in the
 # question, Return goes on through the answers, and Shift+Tab from the

@@ -45,33 +45,15 @@ for n in $(seq -w 1 17); do
   names="$names \"p$n.jpg\""
 done
 
-cd "$prog" || exit 1
-# The per-user folder must not be used when the editor runs from here.
-HOME="$work/home" QT_QPA_PLATFORM=xcb ./lumora-zestawy >"$work/editor.log" 2>&1 &
-app_pid=$!
-wid=$(timeout 20 xdotool search --sync --name 'zestawy obrazków' | head -n 1)
-[ -n "$wid" ] || { cat "$work/editor.log"; fail "the editor's window did not appear"; }
-sleep 1
-xdotool windowfocus --sync "$wid"
+. "$(dirname "$(realpath "$0")")/editor_session.sh"
+start_editor
 
-key() { xdotool key --delay 60 "$@"; sleep 0.25; }
-type_text() { xdotool type --delay 40 -- "$1"; sleep 0.2; }
 wait_title() { # wait_title <text in the window title>
   for _ in $(seq 150); do
     xdotool getwindowname "$wid" 2>/dev/null | grep -qF -- "$1" && return 0
     sleep 0.2
   done
   fail "the title never showed \"$1\" (it is \"$(xdotool getwindowname "$wid")\")"
-}
-# There is no window manager to hand out the keyboard: each window that
-# should get the keys is given the input focus.
-wait_window() { # wait_window <title>
-  local w
-  w=$(timeout 15 xdotool search --sync --name "$1" | tail -n 1)
-  [ -n "$w" ] || fail "no window \"$1\""
-  sleep 0.5
-  xdotool windowfocus --sync "$w"
-  sleep 0.3
 }
 
 # Add the photos: the file dialog takes the folder, then the names.
@@ -129,12 +111,7 @@ app_pid=""
 # Lumora on that set: the puzzle, picture number 1.
 LUMORA_REPORT_PAINT=1 QT_QPA_PLATFORM=xcb ./lumora >"$work/lumora.log" 2>&1 &
 app_pid=$!
-for _ in $(seq 200); do
-  grep -q LUMORA_PAINTED "$work/lumora.log" && break
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-grep -q LUMORA_PAINTED "$work/lumora.log" || { cat "$work/lumora.log"; fail "Lumora's main window was not painted"; }
+wait_painted "$work/lumora.log" || { cat "$work/lumora.log"; fail "Lumora's main window was not painted"; }
 sleep 0.5
 px=112 py=94 # the panel on a 1024x768 screen
 xdotool mousemove $((px + 618 + 22 + 17)) $((py + 57 + 216 + 16)) click 1

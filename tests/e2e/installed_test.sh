@@ -44,11 +44,7 @@ start_program() { # start_program <log>
   env -u XDG_DATA_HOME HOME="$home" DISPLAY="$display" QT_QPA_PLATFORM=xcb LUMORA_REPORT_PAINT=1 \
     LUMORA_PREFIX="$prefix" LUMORA_SHARED_SETS="$shared" "$prefix/bin/lumora" >"$1" 2>&1 &
   app_pid=$!
-  for _ in $(seq 200); do
-    grep -q LUMORA_PAINTED "$1" && return 0
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  wait_painted "$1" && return 0
   cat "$1"
   fail "the main window did not appear"
 }

@@ -25,12 +25,7 @@ done
 cd "$progdir" || exit 1
 DISPLAY=:$display QT_QPA_PLATFORM=xcb LUMORA_REPORT_PAINT=1 "$bin" >"$work/app.log" 2>&1 &
 app_pid=$!
-for _ in $(seq 200); do
-  grep -q LUMORA_PAINTED "$work/app.log" && break
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-grep -q LUMORA_PAINTED "$work/app.log" || { echo "FAIL: the main window was not painted"; cat "$work/app.log"; exit 1; }
+wait_painted "$work/app.log" || { echo "FAIL: the main window was not painted"; cat "$work/app.log"; exit 1; }
 sleep 0.5
 
 import -display :$display -window root "$work/shot.png" || { echo "FAIL: no screenshot"; exit 1; }

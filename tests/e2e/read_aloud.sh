@@ -35,12 +35,7 @@ cd "$work/Lumora" || exit 1
 env -u DBUS_SESSION_BUS_ADDRESS DISPLAY=:$display QT_QPA_PLATFORM=xcb LUMORA_REPORT_PAINT=1 \
   SPEECHD_ADDRESS="$SPEECHD_ADDRESS" "$bin" >"$work/app.log" 2>&1 &
 app_pid=$!
-for _ in $(seq 200); do
-  grep -q LUMORA_PAINTED "$work/app.log" && break
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-grep -q LUMORA_PAINTED "$work/app.log" || { echo "FAIL: the main window was not painted"; cat "$work/app.log"; exit 1; }
+wait_painted "$work/app.log" || { echo "FAIL: the main window was not painted"; cat "$work/app.log"; exit 1; }
 export DISPLAY=:$display
 # A box about missing picture sets (a folder built without them) has the
 # keyboard; Return closes it. Meanwhile the speech service is reached.

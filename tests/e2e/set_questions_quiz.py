@@ -13,9 +13,8 @@ import os
 import re
 import subprocess
 import sys
-import time
 
-from atspi_tree import find_app, pump, pyatspi, showing, walk
+from atspi_tree import find_app, press, pump, pyatspi, showing, wait_until, walk
 
 binary, progdir, display, shots = sys.argv[1:5]
 env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -26,18 +25,11 @@ def showing_names(app):
 
 
 def wait_for(test, seconds=15):
-    end = time.time() + seconds
-    while time.time() < end:
-        result = test()
-        if result:
-            return result
-        pump(0.2)
-    return None
+    return wait_until(test, seconds, 0.2)
 
 
 def key(name):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=env, check=False)
-    pump(0.5)
+    press(env, name, 0.5)
 
 
 def shot(name):

@@ -44,4 +44,28 @@ restart_display() {
   start_display
 }
 
+# Waits until the program started last (app_pid), its output going to the
+# log given, says its main window is painted; false when it ends first or
+# has not painted within 20 s.
+wait_painted() { # wait_painted <log>
+  for _ in $(seq 200); do
+    grep -q LUMORA_PAINTED "$1" && return 0
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q LUMORA_PAINTED "$1"
+}
+
+# Gives the keyboard to the newest window of that title: with no window
+# manager, nothing else hands it out. Calls the script's fail when none
+# appears within 15 s.
+wait_window() { # wait_window <title>
+  local w
+  w=$(timeout 15 xdotool search --sync --name "$1" | tail -n 1)
+  [ -n "$w" ] || fail "no window \"$1\""
+  sleep 0.5
+  xdotool windowfocus --sync "$w"
+  sleep 0.3
+}
+
 start_display
