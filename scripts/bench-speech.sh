@@ -33,29 +33,15 @@ eval "$("$here/../tests/e2e/speech_capture.sh" start "$work/speech" 0)"
 echo "load when starting: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 QT_QPA_PLATFORM=offscreen "$handover" 30
 
-display=90
-while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
+. "$here/bench-display.sh"
 
 # One start: prints the milliseconds to the first paint.
 measure() {
-  local dir=$1 out="$work/out" start now pid
-  : >"$out"
-  start=$(date +%s%N)
-  (cd "$dir" && DISPLAY=":$display" QT_QPA_PLATFORM=xcb LUMORA_REPORT_PAINT=1 exec ./lumora >"$out" 2>/dev/null) &
-  pid=$!
-  while ! grep -q LUMORA_PAINTED "$out" 2>/dev/null; do
-    kill -0 "$pid" 2>/dev/null || { echo "the program ended before painting" >&2; exit 1; }
-    sleep 0.002
-  done
-  now=$(date +%s%N)
-  echo $(( (now - start) / 1000000 ))
+  start_until_painted "$1" ./lumora
+  echo "$painted_ms"
   sleep 1 # the speech service is reached meanwhile
-  kill "$pid"; wait "$pid" 2>/dev/null || true
+  kill "$painted_pid"; wait "$painted_pid" 2>/dev/null || true
 }
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 
 for s in on off; do
   cp -r "$build/Lumora" "$work/$s"

@@ -20,35 +20,21 @@ for f in "$lumora" "$bare" "$sizes"; do
   [ -x "$f" ] || { echo "missing $f: build first (cmake --build $build)" >&2; exit 1; }
 done
 
-display=90
-while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 work=$(mktemp -d)
+xvfb=""
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-sleep 1
+. "$(dirname "$0")/bench-display.sh"
 
 # One start: prints "<milliseconds to first paint> <VmRSS kB when idle>".
 measure() {
-  local dir=$1; shift
-  local out="$work/out" start now pid ms rss
-  : >"$out"
-  start=$(date +%s%N)
-  (cd "$dir" && DISPLAY=":$display" QT_QPA_PLATFORM=xcb LUMORA_REPORT_PAINT=1 exec "$@" >"$out" 2>/dev/null) &
-  pid=$!
-  while ! grep -q LUMORA_PAINTED "$out" 2>/dev/null; do
-    kill -0 "$pid" 2>/dev/null || { echo "the program ended before painting" >&2; exit 1; }
-    sleep 0.002
-  done
-  now=$(date +%s%N)
-  ms=$(( (now - start) / 1000000 ))
+  local dir=$1 rss
+  shift
+  start_until_painted "$dir" "$@"
   sleep 2
-  rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
-  kill "$pid"; wait "$pid" 2>/dev/null || true
-  echo "$ms $rss"
+  rss=$(awk '/VmRSS/ {print $2}' "/proc/$painted_pid/status")
+  kill "$painted_pid"; wait "$painted_pid" 2>/dev/null || true
+  echo "$painted_ms $rss"
 }
-
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 
 # A copy of the program folder, so that the runs don't touch the build's settings.
 cp -r "$build/Lumora" "$work/Lumora"
