@@ -4,6 +4,7 @@
 // Small builders for the data tests: archives with hand-made (also lying)
 // headers and directories, sample pictures, files in temporary folders.
 
+#include "data/Cp1250.h"
 #include "data/Jpeg.h"
 #include "data/PakWriter.h"
 
@@ -44,6 +45,16 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Lines in Windows-1250, each ended with CR LF: a caption or question file
+// as sets hold it.
+inline QByteArray cp1250Lines(const QStringList& lines)
+{
+    QByteArray out;
+    for (const QString& l : lines)
+        out += encodeCp1250(l).value() + "\r\n";
+    return out;
 }
 
 inline QByteArray readFile(const QString& path)

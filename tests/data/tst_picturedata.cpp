@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataTestSupport.h"
+#include "ProgramFolder.h"
 #include "data/Cp1250.h"
 #include "data/PictureData.h"
 #include "data/Settings.h"
@@ -18,34 +19,6 @@ namespace {
 const QString kErr = QString::fromUtf8("Błąd");
 const QString kNoSets = QStringLiteral("Brak pliku z fotografiami");
 const QString kReadProblem = QStringLiteral("Problem z odczytem");
-
-QByteArray captions(const QStringList& lines)
-{
-    QByteArray out;
-    for (const QString& l : lines)
-        out += encodeCp1250(l).value() + "\r\n";
-    return out;
-}
-
-// A program folder in a temporary directory, with the settings and the
-// services a start-up needs.
-struct ProgramFolder {
-    QTemporaryDir dir;
-    Settings settings;
-    SettingsStore store { settings };
-    RecordingBoxes boxes;
-    RecordingWaits waits;
-    PictureData data { &waits };
-    QStringList chooser;
-
-    QString path(const QString& relative) const { return dir.filePath(relative); }
-    void addSet(const QString& fileName, const QByteArray& bytes) { QVERIFY(writeFile(path("Data/" + fileName), bytes)); }
-    void start()
-    {
-        QVERIFY(store.LoadSettings(dir.path()).ok());
-        data.OpenPictureData(dir.path(), settings, store, boxes, chooser);
-    }
-};
 
 const QStringList kLisy { QString::fromUtf8("10000000000 Lis - ssak drapieżny"),
                           QString::fromUtf8("01000000000 Żubr - największy ssak Europy"),
@@ -91,7 +64,7 @@ private slots:
         QFETCH(bool, empty);
         ProgramFolder f;
         QVERIFY(writeFile(f.path("Lumo.ini"), "Name=1\r\n"));
-        f.addSet("a.dat", setArchive(captions(kLisy), 3));
+        f.addSet("a.dat", setArchive(cp1250Lines(kLisy), 3));
         f.addSet("ZESTAW.DAT", bytes);
         f.start();
         QCOMPARE(f.settings.SetIndex, 1);
@@ -122,7 +95,7 @@ private slots:
     void unreadableDataFolderSaysSo()
     {
         ProgramFolder f;
-        f.addSet("a.dat", setArchive(captions(kLisy), 1));
+        f.addSet("a.dat", setArchive(cp1250Lines(kLisy), 1));
         QVERIFY(f.store.LoadSettings(f.dir.path()).ok());
         Status opened = success();
         QVERIFY(withPermissions({ { f.path("Data"), QFileDevice::WriteOwner } },
@@ -147,7 +120,7 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(QString, baseName);
         ProgramFolder f;
-        f.addSet(fileName, setArchive(captions(kLisy), 3));
+        f.addSet(fileName, setArchive(cp1250Lines(kLisy), 3));
         f.start();
         QVERIFY(f.boxes.shown.isEmpty());
         QCOMPARE(f.data.SetFiles, QStringList { baseName });
@@ -167,9 +140,9 @@ private slots:
     {
         ProgramFolder f;
         QVERIFY(writeFile(f.path("Lumo.ini"), "[DATA]\r\nFolder=Data\r\nName=5\r\nTempo=2\r\nBlokada=0\r\n"));
-        f.addSet("b.dat", setArchive(captions({ "00000000000 B - b" }), 1));
-        f.addSet("A.dat", setArchive(captions(kLisy), 3));
-        f.addSet("c.DAT", setArchive(captions({ "00000000000 C - c" }), 1));
+        f.addSet("b.dat", setArchive(cp1250Lines({ "00000000000 B - b" }), 1));
+        f.addSet("A.dat", setArchive(cp1250Lines(kLisy), 3));
+        f.addSet("c.DAT", setArchive(cp1250Lines({ "00000000000 C - c" }), 1));
         QByteArray settingsWhenArchiveOpened;
         f.data.SetArchive.setFileOpener([&](QFile& file, QIODevice::OpenMode mode) {
             if (settingsWhenArchiveOpened.isEmpty())
@@ -191,7 +164,7 @@ private slots:
     {
         ProgramFolder f;
         QVERIFY(writeFile(f.path("Lumo.ini"), "Name=5\r\n"));
-        f.addSet("a.dat", setArchive(captions(kLisy), 1));
+        f.addSet("a.dat", setArchive(cp1250Lines(kLisy), 1));
         QVERIFY(f.store.LoadSettings(f.dir.path()).ok());
         Status saved = success();
         QVERIFY(withPermissions(
@@ -209,8 +182,8 @@ private slots:
         ProgramFolder f;
         const QByteArray stored = "Name=1\r\n";
         QVERIFY(writeFile(f.path("Lumo.ini"), stored));
-        f.addSet("a.dat", setArchive(captions({ "00000000000 A - a" }), 1));
-        f.addSet("b.dat", setArchive(captions({ "00000000000 B - b" }), 1));
+        f.addSet("a.dat", setArchive(cp1250Lines({ "00000000000 A - a" }), 1));
+        f.addSet("b.dat", setArchive(cp1250Lines({ "00000000000 B - b" }), 1));
         f.start();
         QCOMPARE(f.data.SetTexts, QStringList { "00000000000 B - b" });
         QCOMPARE(readFile(f.path("Lumo.ini")), stored);
@@ -250,7 +223,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, outsideTheSets);
         ProgramFolder f;
-        f.addSet("a.dat", setArchive(captions(kLisy), 3));
+        f.addSet("a.dat", setArchive(cp1250Lines(kLisy), 3));
         f.addSet(fileName, bytes);
         f.start();
         const int good = f.data.SetFiles.indexOf("a");
@@ -269,7 +242,7 @@ private slots:
     void loadsPictureNumberN()
     {
         ProgramFolder f;
-        f.addSet("a.dat", setArchive(captions(kLisy), 3, QSize(96, 64)));
+        f.addSet("a.dat", setArchive(cp1250Lines(kLisy), 3, QSize(96, 64)));
         f.start();
         QImage picture(384, 256, QImage::Format_RGB888);
         auto s = f.data.LoadSetPicture(3, picture);
@@ -297,7 +270,7 @@ private slots:
         QFETCH(QSize, size);
         ProgramFolder f;
         PakWriter pak;
-        (void)pak.add("Teksty.txt", captions(kLisy));
+        (void)pak.add("Teksty.txt", cp1250Lines(kLisy));
         (void)pak.add("Im1.jpg", sampleJpeg(size, Qt::red, Qt::blue));
         f.addSet("a.dat", pak.build());
         f.start();
@@ -315,7 +288,7 @@ private slots:
     {
         ProgramFolder f;
         PakWriter pak;
-        (void)pak.add("Teksty.txt", captions(kLisy));
+        (void)pak.add("Teksty.txt", cp1250Lines(kLisy));
         (void)pak.add("Im1.jpg", "not a jpeg at all");
         f.addSet("a.dat", pak.build());
         f.start();
@@ -333,7 +306,7 @@ private slots:
     void setsOnReadOnlyMediaStayReadable()
     {
         ProgramFolder f;
-        f.addSet("a.dat", setArchive(captions(kLisy), 1));
+        f.addSet("a.dat", setArchive(cp1250Lines(kLisy), 1));
         int askedToWrite = 0;
         f.data.SetArchive.setFileOpener([&](QFile& file, QIODevice::OpenMode mode) {
             if (mode & QIODevice::WriteOnly) {
@@ -352,7 +325,7 @@ private slots:
     void readOnlyFolderStaysReadable()
     {
         ProgramFolder f;
-        f.addSet("a.dat", setArchive(captions(kLisy), 1));
+        f.addSet("a.dat", setArchive(cp1250Lines(kLisy), 1));
         const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
             | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
         QVERIFY(withPermissions(
@@ -365,7 +338,7 @@ private slots:
     void naturalistsTextsAndPortraits()
     {
         ProgramFolder f;
-        f.addSet("a.dat", setArchive(captions(kLisy), 2, QSize(64, 64)));
+        f.addSet("a.dat", setArchive(cp1250Lines(kLisy), 2, QSize(64, 64)));
         PakWriter mens;
         (void)mens.add("Wstep.txt", encodeCp1250(QString::fromUtf8("Przyrodnicy\r\nWładysław Szafer\r\n")).value());
         (void)mens.add("book.jpg", sampleJpeg(QSize(96, 117), Qt::darkBlue));
@@ -392,7 +365,7 @@ private slots:
     void missingNaturalistsArchive()
     {
         ProgramFolder f;
-        f.addSet("a.dat", setArchive(captions(kLisy), 1));
+        f.addSet("a.dat", setArchive(cp1250Lines(kLisy), 1));
         f.start();
         QVERIFY(!f.data.LoadNaturalistText("Wstep.txt").has_value());
         QCOMPARE(f.boxes.shown.size(), 1);

@@ -2,6 +2,7 @@
 // A set's own quiz questions: the record rules, and the set loader that
 // reads "Pytania.txt" beside the captions.
 #include "DataTestSupport.h"
+#include "ProgramFolder.h"
 #include "data/Cp1250.h"
 #include "data/PictureData.h"
 #include "data/QuestionRecord.h"
@@ -16,14 +17,6 @@ using namespace lumora;
 using namespace lumora::test;
 
 namespace {
-
-QByteArray cp1250Lines(const QStringList& lines)
-{
-    QByteArray out;
-    for (const QString& l : lines)
-        out += encodeCp1250(l).value() + "\r\n";
-    return out;
-}
 
 QStringList numberedQuestions(int n, const QString& stem = QStringLiteral("Ptak"))
 {
@@ -40,23 +33,6 @@ QByteArray archive(const QList<QPair<QString, QByteArray>>& members)
         (void)pak.add(name, bytes);
     return pak.build();
 }
-
-struct Folder {
-    QTemporaryDir dir;
-    Settings settings;
-    SettingsStore store { settings };
-    RecordingBoxes boxes;
-    RecordingWaits waits;
-    PictureData data { &waits };
-    QStringList chooser;
-
-    void add(const QString& name, const QByteArray& bytes) { QVERIFY(writeFile(dir.filePath("Data/" + name), bytes)); }
-    void start()
-    {
-        QVERIFY(store.LoadSettings(dir.path()).ok());
-        data.OpenPictureData(dir.path(), settings, store, boxes, chooser);
-    }
-};
 
 const QString kCaption = QStringLiteral("10000000000 LIS - ssak drapieżny");
 
@@ -106,10 +82,10 @@ private slots:
     // The set's questions come in beside its captions, sound records only.
     void setWithPicturesAndQuestions()
     {
-        Folder f;
+        ProgramFolder f;
         QStringList lines = numberedQuestions(11);
         lines.insert(3, QStringLiteral("zły wiersz*bez klucza"));
-        f.add("Ptaki z wycieczki.dat", archive({ { "Teksty.txt", cp1250Lines({ kCaption }) },
+        f.addSet("Ptaki z wycieczki.dat", archive({ { "Teksty.txt", cp1250Lines({ kCaption }) },
                                             { "Im1.jpg", sampleJpeg(QSize(384, 256), Qt::red) },
                                             { QuestionsMember, cp1250Lines(lines) } }));
         f.start();
@@ -130,12 +106,12 @@ private slots:
     void setOfQuestionsOnly()
     {
         QFETCH(bool, emptyCaptionFile);
-        Folder f;
+        ProgramFolder f;
         QList<QPair<QString, QByteArray>> members { { QuestionsMember, cp1250Lines(numberedQuestions(12, "Żaba")) } };
         if (emptyCaptionFile)
             members.append({ "Teksty.txt", QByteArray() });
-        f.add("a.dat", archive({ { "Teksty.txt", cp1250Lines({ kCaption }) }, { "Im1.jpg", sampleJpeg(QSize(384, 256), Qt::red) } }));
-        f.add("b.dat", archive(members));
+        f.addSet("a.dat", archive({ { "Teksty.txt", cp1250Lines({ kCaption }) }, { "Im1.jpg", sampleJpeg(QSize(384, 256), Qt::red) } }));
+        f.addSet("b.dat", archive(members));
         f.start();
         f.settings.SetIndex = 1;
         QVERIFY(f.data.LoadSetTexts());
@@ -150,12 +126,12 @@ private slots:
     // keeps its captions; a set without questions has none.
     void questionsFollowTheCurrentSet()
     {
-        Folder f;
-        f.add("a.dat", archive({ { "Teksty.txt", cp1250Lines({ kCaption }) },
+        ProgramFolder f;
+        f.addSet("a.dat", archive({ { "Teksty.txt", cp1250Lines({ kCaption }) },
                                { "Im1.jpg", sampleJpeg(QSize(384, 256), Qt::red) },
                                { QuestionsMember, cp1250Lines(numberedQuestions(10)) } }));
-        f.add("b.dat", archive({ { "Im1.jpg", sampleJpeg(QSize(384, 256), Qt::red) } }));
-        f.add("c.dat", archive({ { "Teksty.txt", cp1250Lines({ kCaption }) }, { "Im1.jpg", sampleJpeg(QSize(384, 256), Qt::red) } }));
+        f.addSet("b.dat", archive({ { "Im1.jpg", sampleJpeg(QSize(384, 256), Qt::red) } }));
+        f.addSet("c.dat", archive({ { "Teksty.txt", cp1250Lines({ kCaption }) }, { "Im1.jpg", sampleJpeg(QSize(384, 256), Qt::red) } }));
         f.start();
         QCOMPARE(f.data.SetQuestions.size(), 10);
         f.settings.SetIndex = 1;
