@@ -17,7 +17,7 @@ import subprocess
 import sys
 import time
 
-from atspi_tree import find_app, press, pump, pyatspi, showing, wait_until, walk
+from atspi_tree import end, find_app, press, pump, pyatspi, showing, wait_until, walk
 
 binary, progdir, display = sys.argv[1], sys.argv[2], sys.argv[3]
 failures = []
@@ -147,11 +147,7 @@ try:
     if program.poll() is not None:
         fail("the program has ended")
 finally:
-    program.terminate()
-    try:
-        program.wait(5)
-    except subprocess.TimeoutExpired:
-        program.kill()
+    end(program)
 
 if failures:
     sys.exit(1)

@@ -69,3 +69,12 @@ def press(env, name, pause):
     """One key (xdotool's name) on the display of env, then events for a while."""
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=env, check=False)
     pump(pause)
+
+
+def end(program):
+    """Ends the program started for the test, killing it after 5 s."""
+    program.terminate()
+    try:
+        program.wait(5)
+    except subprocess.TimeoutExpired:
+        program.kill()

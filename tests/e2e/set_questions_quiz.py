@@ -14,7 +14,7 @@ import re
 import subprocess
 import sys
 
-from atspi_tree import find_app, press, pump, pyatspi, showing, wait_until, walk
+from atspi_tree import end, find_app, press, pump, pyatspi, showing, wait_until, walk
 
 binary, progdir, display, shots = sys.argv[1:5]
 env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -72,8 +72,4 @@ try:
         sys.exit(1)
     print(f"PASS: the quiz asks \"{asked[0]}\" with its three answers")
 finally:
-    program.terminate()
-    try:
-        program.wait(5)
-    except subprocess.TimeoutExpired:
-        program.kill()
+    end(program)
