@@ -10,6 +10,7 @@
 #include "activities/quiz/TForm2.h"
 #include "ui/ImageControl.h"
 #include "ui/Label.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,19 +24,9 @@
 
 using namespace lumora;
 using namespace lumora::editor;
+using lumora::test::typeText;
 
 namespace {
-
-// Types text with Polish letters, which QTest::keyClicks can't send.
-void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, c == u' ' ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, c == u' ' ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
 
 struct Window {
     EditorWindow window;

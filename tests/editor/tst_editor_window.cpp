@@ -9,6 +9,7 @@
 #include "RegionTiles.h"
 #include "SetDocument.h"
 #include "data/Jpeg.h"
+#include "support/Typing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +23,7 @@
 
 using namespace lumora;
 using namespace lumora::editor;
+using lumora::test::typeText;
 
 namespace {
 
@@ -42,17 +44,6 @@ void addPhotos(EditorWindow& window, const QString& dir, int count)
     const int before = window.document()->count();
     window.addPhotoFiles(paths);
     QTRY_COMPARE(window.document()->count(), before + count);
-}
-
-// Types text with Polish letters, which QTest::keyClicks can't send.
-void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, c == u' ' ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, c == u' ' ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
 }
 
 // The button of the open question whose text is `text`.

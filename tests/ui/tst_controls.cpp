@@ -12,12 +12,14 @@
 #include "ui/ProgramFont.h"
 #include "ui/RadioGroup.h"
 #include "ui/Timer.h"
+#include "support/Typing.h"
 
 #include <QAbstractItemView>
 #include <QRadioButton>
 #include <QtTest>
 
 using namespace lumora::ui;
+using lumora::test::typeText;
 
 namespace {
 
@@ -33,16 +35,6 @@ protected:
 
 // Types text the way a keyboard layout delivers it, Polish letters included
 // (QTest::keyClicks takes Latin-1 only).
-void typeText(QWidget* w, const QString& text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
-
 } // namespace
 
 class TestControls : public QObject {
