@@ -4,7 +4,7 @@
 #include "data/Cp1250.h"
 #include "data/FileReason.h"
 #include "data/TextLines.h"
-#include "core/Services.h"
+#include "services/Services.h"
 
 #include <QDir>
 #include <QFile>

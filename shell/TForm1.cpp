@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/TForm1.h"
 
-#include "core/ReadAloud.h"
-#include "data/ProgramState.h"
+#include "services/ReadAloud.h"
+#include "shell/ProgramState.h"
 #include "shell/CloseQuestion.h"
 #include "shell/Efekty.h"
 #include "ui/ErrorReport.h"

@@ -14,7 +14,7 @@
 #include "ui/ImageControl.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
-#include "core/Services.h"
+#include "services/Services.h"
 #include "ui/Timer.h"
 
 #include <QUrl>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/DesktopSession.h"
-#include "data/ProgramState.h"
+#include "shell/DesktopSession.h"
+#include "shell/ProgramState.h"
 #include "shell/DataHooks.h"
 #include "shell/ProgramWindows.h"
 #include "shell/ScreenScale.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/continents/MapGame.h"
 
-#include "core/ReadAloud.h"
+#include "services/ReadAloud.h"
 #include "data/CaptionLine.h"
 #include "data/SetMessages.h"
 

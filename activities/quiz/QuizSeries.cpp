@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include "data/QuestionRecord.h"
-#include "core/ReadAloud.h"
+#include "services/ReadAloud.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 
 #include "data/Grafika.h"
 #include "data/PictureData.h"
-#include "data/ProgramState.h"
+#include "shell/ProgramState.h"
 #include "resources/questions/QuestionBank.h"
 #include "data/Settings.h"
 #include "ui/Announcer.h"

@@ -3,7 +3,7 @@
 // sets, the checks, undo and redo, the frame arithmetic and where sets go.
 
 #include "Checks.h"
-#include "CreditsText.h"
+#include "packing/CreditsText.h"
 #include "CropFrame.h"
 #include "PhotoLoader.h"
 #include "ProgramFolder.h"
@@ -12,7 +12,7 @@
 #include "SetFile.h"
 #include "data/Cp1250.h"
 #include "data/Jpeg.h"
-#include "data/PakWriter.h"
+#include "packing/PakWriter.h"
 #include "data/TextLines.h"
 #include "data/VfsPak.h"
 #include "packing/PicturePrep.h"

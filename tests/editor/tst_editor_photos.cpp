@@ -12,7 +12,7 @@
 #include "WorkingViews.h"
 #include "data/Cp1250.h"
 #include "data/Jpeg.h"
-#include "data/PakWriter.h"
+#include "packing/PakWriter.h"
 
 #include <QAction>
 #include <QApplication>

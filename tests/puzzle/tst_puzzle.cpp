@@ -6,7 +6,7 @@
 #include "activities/puzzle/PuzzleDrawing.h"
 #include "activities/puzzle/PuzzleGame.h"
 #include "data/Random.h"
-#include "core/ReadAloud.h"
+#include "services/ReadAloud.h"
 #include "support/Fakes.h"
 #include "PictureFixture.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/ProgramState.h"
+#include "shell/ProgramState.h"
 #include "shell/CloseQuestion.h"
 #include "shell/Efekty.h"
 #include "shell/ProgramWindows.h"

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PakTool.h"
 
-#include "CaptionRules.h"
-#include "PicturePrep.h"
-#include "QuestionRules.h"
-#include "SetPacker.h"
-#include "TextInput.h"
+#include "packing/CaptionRules.h"
+#include "packing/PicturePrep.h"
+#include "packing/QuestionRules.h"
+#include "packing/SetPacker.h"
+#include "packing/TextInput.h"
 
 #include "PakManual.h"
 
 #include "data/Cp1250.h"
 #include "data/FileReason.h"
 #include "data/Jpeg.h"
-#include "data/PakWriter.h"
+#include "packing/PakWriter.h"
 #include "data/QuestionRecord.h"
 #include "data/TextLines.h"
 #include "data/VfsPak.h"
