@@ -22,6 +22,7 @@ struct ResultsRecorder::Shared {
     bool again = false;
     QString outboxFolder;
     QString target; // the results folder of the latest request
+    ResultsRecorder::Deliver deliver = [](const QString& outbox, const QString& folder) { ResultsOutbox(outbox).deliverTo(folder); };
 };
 
 ResultsRecorder::ResultsRecorder()
@@ -40,6 +41,12 @@ void ResultsRecorder::configure(QString outboxFolder, std::function<QString()> r
     }
     m_resultsFolder = std::move(resultsFolder);
     m_computer = computer.isEmpty() ? QSysInfo::machineHostName() : std::move(computer);
+}
+
+void ResultsRecorder::setDeliver(Deliver deliver)
+{
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->deliver = std::move(deliver);
 }
 
 bool ResultsRecorder::isOn() const
@@ -88,8 +95,9 @@ void ResultsRecorder::deliverWaiting()
             shared->again = false;
             const QString outbox = shared->outboxFolder;
             const QString target = shared->target;
+            const Deliver deliver = shared->deliver;
             lock.unlock();
-            ResultsOutbox(outbox).deliverTo(target);
+            deliver(outbox, target);
             lock.lock();
         } while (shared->again);
         shared->running = false;

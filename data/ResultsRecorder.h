@@ -41,6 +41,11 @@ public:
     // Starts a delivery of what waits in the outbox, on the delivery thread.
     void deliverWaiting();
 
+    // What a delivery does, on the delivery thread: by default
+    // ResultsOutbox(outbox).deliverTo(folder). Tests put a slow one here.
+    using Deliver = std::function<void(const QString& outbox, const QString& folder)>;
+    void setDeliver(Deliver deliver);
+
     // Waits (for tests) until no delivery runs; false after the timeout.
     bool waitForDeliveries(int timeoutMs) const;
 

@@ -5,6 +5,7 @@
 #include "support/FilePermissions.h"
 
 #include <QDir>
+#include <QSemaphore>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -284,6 +285,31 @@ private slots:
         QVERIFY(recorder.waitForDeliveries(5000));
         QVERIFY(ResultsOutbox(outboxFolder).waiting().isEmpty());
         QCOMPARE(resultFiles(share).size(), 1);
+    }
+
+    void aHungShareNeverHoldsUpTheWindow()
+    {
+        QTemporaryDir dir;
+        const QString outboxFolder = dir.filePath(QStringLiteral("out"));
+        QString folder = dir.filePath(QStringLiteral("udzial"));
+        ResultsRecorder recorder;
+        recorder.configure(outboxFolder, [&] { return folder; }, QStringLiteral("SALA-1"));
+        // A share that answers nothing until it is let go.
+        QSemaphore share;
+        std::atomic_int deliveries = 0;
+        recorder.setDeliver([&](const QString&, const QString&) {
+            ++deliveries;
+            share.acquire();
+        });
+        for (int i = 0; i < 5; ++i)
+            recorder.record(quizSeries());
+        // Every series is kept at once, whatever the share does.
+        QCOMPARE(ResultsOutbox(outboxFolder).waiting().size(), 5);
+        QVERIFY(!recorder.waitForDeliveries(50));
+        QCOMPARE(deliveries.load(), 1); // one delivery at a time, the others queued behind it
+        share.release(2);
+        QVERIFY(recorder.waitForDeliveries(5000));
+        QCOMPARE(deliveries.load(), 2); // the queued requests were taken in one more round
     }
 
     void twentyComputersWriteIntoOneFolderAtOnce()
