@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassResultsWindow.h"
+#include "EditorWindow.h"
+#include "QuestionList.h"
+#include "SetDocument.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QListView>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -101,6 +106,29 @@ private slots:
 
         QVERIFY(!window.exportPdf(QStringLiteral("/nonexistent/w.pdf")).isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
+    }
+
+    void aQuestionOfTheResultsOpensOnTheQuestionsPage()
+    {
+        QTemporaryDir recovery;
+        EditorWindow editor;
+        editor.setRecoveryFolder(recovery.path());
+        editor.document()->questions()->addQuestions({
+            { QStringLiteral("Który ptak nie lata?"), { "struś", "wróbel", "sikora" }, 1 },
+            { QStringLiteral("Gdzie zimuje bocian?"), { "w Afryce", "w Polsce", "w Azji" }, 1 },
+        });
+        editor.show();
+        auto* pages = editor.findChild<QTabWidget*>(QStringLiteral("pages"));
+        QVERIFY(pages);
+        QCOMPARE(pages->currentIndex(), 0);
+        editor.showClassResults();
+        auto* results = editor.findChild<ClassResultsWindow*>();
+        QVERIFY(results && results->isVisible());
+        emit results->openQuestion(QStringLiteral("Gdzie zimuje bocian?"));
+        QCOMPARE(pages->currentIndex(), 1);
+        auto* list = pages->currentWidget()->findChild<QListView*>();
+        QVERIFY(list);
+        QCOMPARE(list->currentIndex().row(), 1);
     }
 
     void anEmptyFolderSaysSo()
