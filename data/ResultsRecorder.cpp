@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QSysInfo>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -54,10 +55,22 @@ bool ResultsRecorder::isOn() const
     return m_resultsFolder && !m_resultsFolder().isEmpty();
 }
 
+qint64 ResultsRecorder::nowMs() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void ResultsRecorder::setCurrentSet(std::function<std::pair<QString, QString>()> currentSet)
+{
+    m_currentSet = std::move(currentSet);
+}
+
 void ResultsRecorder::record(ResultRecord result)
 {
     if (!isOn())
         return;
+    if (result.setName.isEmpty() && m_currentSet)
+        std::tie(result.setName, result.setChecksum) = m_currentSet();
     if (!result.when.isValid())
         result.when = QDateTime::currentDateTime();
     if (result.computer.isEmpty())

@@ -37,6 +37,11 @@ public:
     // Stores the result in the outbox (its time and computer filled in when
     // empty) and starts a delivery. The pupil never hears of a failure.
     void record(ResultRecord result) override;
+    qint64 nowMs() const override;
+
+    // Where a game's record finds the current picture set's name and the
+    // checksum of its captions, when the game leaves them empty.
+    void setCurrentSet(std::function<std::pair<QString, QString>()> currentSet);
 
     // Starts a delivery of what waits in the outbox, on the delivery thread.
     void deliverWaiting();
@@ -56,6 +61,7 @@ private:
     struct Shared;
     std::shared_ptr<Shared> m_shared;
     std::function<QString()> m_resultsFolder;
+    std::function<std::pair<QString, QString>()> m_currentSet;
     QString m_computer;
     QString m_lastProblem;
     std::mt19937 m_random;

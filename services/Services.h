@@ -52,6 +52,9 @@ public:
     virtual bool isOn() const = 0;
     // Keeps the result when results are on; does nothing otherwise.
     virtual void record(ResultRecord result) = 0;
+    // A steady clock in milliseconds, for the seconds a question or a game
+    // took.
+    virtual qint64 nowMs() const = 0;
 };
 
 // What the program's platform layer offers; every member is always set.

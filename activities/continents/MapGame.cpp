@@ -99,6 +99,7 @@ void MapGame::FinishTurn()
     m_screen.MText = MapAnimalText;
     m_services.reading->announce(MapAnimalName);
     RegionsOpen = true;
+    m_results.start(m_services);
     m_screen.nastepnyEnabled = false;
     m_screen.sprawdzEnabled = true;
 }
@@ -155,9 +156,22 @@ void MapGame::SprawdzClick()
     }
     m_screen.nastepnyEnabled = true;
     m_screen.sprawdzEnabled = false;
+    recordResult(right);
     const QString verdict = m_screen.Podpis + QLatin1Char('.');
     m_services.reading->announce(
         MapAnimalDescription.isEmpty() ? verdict : verdict + QLatin1Char(' ') + MapAnimalDescription);
+}
+
+void MapGame::recordResult(bool right)
+{
+    ResultRecord r = m_results.finish(m_services, MapAnimalName, right);
+    for (int i = 1; i <= RegionCount; ++i) {
+        if (Chosen[i] && !LivesIn[i])
+            r.regionsWrong.append(regions()[size_t(i - 1)].name);
+        else if (!Chosen[i] && LivesIn[i])
+            r.regionsMissed.append(regions()[size_t(i - 1)].name);
+    }
+    m_results.record(m_services, std::move(r));
 }
 
 // Red for a mark where the animal doesn't live, yellow for a region it lives

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "activities/GameResults.h"
 #include "data/Result.h"
 #include "services/Services.h"
 
@@ -90,8 +91,11 @@ private:
     void ClearRegions();
     void ReadRegionCode(const QString& code);
     void MarkRegions();
+    // The finished game for the teacher's results.
+    void recordResult(bool right);
 
     Services m_services;
+    GameResults m_results { ResultKind::Continents, QStringLiteral("Zwierzęta na kontynentach") };
     NumberSource m_drawPictureNumber;
     MapScreen m_screen;
 };
