@@ -7,6 +7,7 @@
 #include "PhotoImportSession.h"
 #include "PhotoLoader.h"
 #include "PictureForm.h"
+#include "PicturePreparer.h"
 #include "PicturesPage.h"
 #include "ProgramFolder.h"
 #include "QuestionPage.h"
@@ -56,7 +57,8 @@ QString helpFile()
 EditorWindow::EditorWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_import(new PhotoImportSession(&m_doc, this))
-    , m_saving(new SaveFlow(&m_doc, this))
+    , m_preparer(new PicturePreparer(&m_doc, this))
+    , m_saving(new SaveFlow(&m_doc, m_preparer, this))
     , m_recovery(new RecoveryOffer(&m_doc, this))
 {
     setObjectName(QStringLiteral("EditorWindow"));
@@ -173,7 +175,7 @@ void EditorWindow::buildLayout()
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
     m_pages->setDocumentMode(true);
-    m_picturesPage = new PicturesPage(&m_doc, m_import, m_pages);
+    m_picturesPage = new PicturesPage(&m_doc, m_import, m_preparer, m_pages);
     m_pages->addTab(m_picturesPage, QStringLiteral("O&brazki"));
     m_questionPage = new QuestionPage(&m_doc, m_pages);
     m_pages->addTab(m_questionPage, QStringLiteral("P&ytania"));

@@ -2,6 +2,7 @@
 #include "SaveFlow.h"
 
 #include "Checks.h"
+#include "PicturePreparer.h"
 #include "ProgramFolder.h"
 #include "Questions.h"
 #include "SetDocument.h"
@@ -43,13 +44,13 @@ SaveProblems saveProblems(const SetDocument& doc)
     return problems;
 }
 
-SaveFlow::SaveFlow(SetDocument* doc, QMainWindow* window)
+SaveFlow::SaveFlow(SetDocument* doc, PicturePreparer* preparer, QMainWindow* window)
     : QObject(window)
     , m_doc(doc)
     , m_window(window)
-    , m_preparer(doc)
+    , m_preparer(preparer)
 {
-    connect(&m_preparer, &SavePreparer::progress, this, &SaveFlow::progress);
+    connect(m_preparer, &PicturePreparer::progress, this, &SaveFlow::progress);
 }
 
 bool SaveFlow::mayBeSavedIn(const QString& path, const std::function<void()>& after)
@@ -103,8 +104,8 @@ void SaveFlow::saveTo(const QString& path, std::function<void()> after)
 {
     if (m_running || !mayBeSavedIn(path, after))
         return;
-    disconnect(&m_preparer, &SavePreparer::finished, this, nullptr);
-    connect(&m_preparer, &SavePreparer::finished, this, [this, path, after](const QString& error, bool cancelled) {
+    disconnect(m_preparer, &PicturePreparer::finished, this, nullptr);
+    connect(m_preparer, &PicturePreparer::finished, this, [this, path, after](const QString& error, bool cancelled) {
         m_running = false;
         emit busyChanged({}, false);
         if (cancelled)
@@ -116,7 +117,7 @@ void SaveFlow::saveTo(const QString& path, std::function<void()> after)
     });
     m_running = true;
     emit busyChanged(QStringLiteral("Przygotowywanie obrazków…"), true);
-    if (!m_preparer.start()) {
+    if (!m_preparer->prepareAll()) {
         m_running = false;
         emit busyChanged({}, false);
         write(path, after);
@@ -210,7 +211,7 @@ void SaveFlow::whenSaved(std::function<void()> proceed)
 
 void SaveFlow::cancel()
 {
-    m_preparer.cancel();
+    m_preparer->cancel();
 }
 
 } // namespace lumora::editor
