@@ -2,6 +2,7 @@
 #include "QuestionPage.h"
 
 #include "Checks.h"
+#include "MovableRowsView.h"
 #include "QuestionImport.h"
 #include "QuestionList.h"
 #include "QuizTryOut.h"
@@ -10,9 +11,6 @@
 #include "packing/QuestionRules.h"
 
 #include <QButtonGroup>
-#include <QDataStream>
-#include <QIODevice>
-#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -22,7 +20,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -82,18 +79,14 @@ protected:
 // The list of questions: a question dragged to another place moves there,
 // Ctrl+↑/↓ moves the chosen one and Delete removes it. These keys belong to
 // the list while it has the focus, not to the window's picture commands.
-class QuestionListView : public QListView {
+class QuestionListView : public MovableRowsView {
 public:
     QuestionListView(QuestionPage* page, QWidget* parent)
-        : QListView(parent)
+        : MovableRowsView(parent)
         , m_page(page)
     {
         setSelectionMode(QAbstractItemView::SingleSelection);
-        setDragEnabled(true);
-        setAcceptDrops(true);
-        setDropIndicatorShown(true);
         setDragDropMode(QAbstractItemView::InternalMove);
-        setDefaultDropAction(Qt::MoveAction);
     }
 
 protected:
@@ -123,31 +116,6 @@ protected:
         }
         QListView::keyPressEvent(e);
     }
-    void dropEvent(QDropEvent* e) override
-    {
-        auto* list = static_cast<QuestionList*>(model());
-        if (!list || !e->mimeData()->hasFormat(QuestionList::kRowsMimeType)) {
-            e->ignore();
-            return;
-        }
-        QByteArray bytes = e->mimeData()->data(QuestionList::kRowsMimeType);
-        QDataStream in(&bytes, QIODevice::ReadOnly);
-        int from = -1;
-        in >> from;
-        const QModelIndex at = indexAt(e->position().toPoint());
-        int row = at.isValid() ? (e->position().y() > visualRect(at).center().y() ? at.row() + 1 : at.row()) : list->count();
-        // The list moves the question itself, so the view is told that
-        // nothing was dropped and removes nothing.
-        e->setDropAction(Qt::IgnoreAction);
-        e->accept();
-        setState(NoState);
-        viewport()->update();
-        if (from >= 0 && row != from && row != from + 1) {
-            const int to = row > from ? row - 1 : row;
-            list->moveQuestion(from, to);
-            m_page->setCurrentRow(to);
-        }
-    }
 
 private:
     QuestionPage* m_page;
@@ -161,9 +129,14 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     , m_questions(doc->questions())
 {
     setObjectName(QStringLiteral("questionPage"));
-    m_list = new QuestionListView(this, this);
+    auto* list = new QuestionListView(this, this);
+    m_list = list;
     m_list->setObjectName(QStringLiteral("questionList"));
     m_list->setModel(m_questions);
+    connect(list, &MovableRowsView::moveRequested, this, [this](int from, int to) {
+        m_questions->moveQuestion(from, to);
+        setCurrentRow(to);
+    });
     m_list->setToolTip(QStringLiteral("Pytania zestawu w kolejności pliku; przeciągnij albo użyj Ctrl+↑ i Ctrl+↓, by zmienić kolejność"));
     m_setChecks = checkLabel(QStringLiteral("questionSetChecks"), this);
 

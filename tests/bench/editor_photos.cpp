@@ -14,7 +14,6 @@
 #include "EditorWindow.h"
 #include "FreedMemory.h"
 #include "PhotoImport.h"
-#include "PicturePreparer.h"
 #include "PictureStrip.h"
 #include "SetDocument.h"
 #include "WorkingViews.h"
