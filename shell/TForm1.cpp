@@ -86,6 +86,13 @@ TForm1::TForm1(Services services, ShellData* data)
     m_openHelp = [this](const QUrl& url) { return openWithDesktop(url); };
     buildControls();
     connectHandlers();
+    program().menu = &m_menu;
+}
+
+TForm1::~TForm1()
+{
+    if (program().menu == &m_menu)
+        program().menu = nullptr;
 }
 
 void TForm1::buildControls()
@@ -119,25 +126,27 @@ void TForm1::buildControls()
     LPomocText = ui::makeControl<ui::Label>(PPodOkrogle, "LPomocText");
     ui::applyLayout(this, kLayout);
 
-    // The round buttons are pictures; each hot spot is named after the
+    // In the order of HotSpot and of Caption.
+    m_hotSpots = { LSprawdz, LStolice, LPuzzle, LPanstwo, LMapy, LWielcy, LAutorzy, LPomoc, LPrzyciski };
+    m_captionLabels = { LSprawdzText, LStoliceText, LCoToText, LPuzzleText, LMapyText, LWielcyText, LPomocText, LNapAutorzy };
+
+    // Up and Down go down the column as the buttons are painted (the
+    // activities, then help); Tab does the same and ends on minimise and
+    // close. The round buttons are pictures; each hot spot is named after the
     // caption beside it, for screen readers and the keyboard.
-    const std::pair<ui::Label*, ui::Label*> spots[] = {
-        { LSprawdz, LSprawdzText }, { LStolice, LStoliceText }, { LPanstwo, LCoToText },
-        { LPuzzle, LPuzzleText }, { LMapy, LMapyText }, { LWielcy, LWielcyText },
-        { LAutorzy, LNapAutorzy }, { LPomoc, LPomocText },
-    };
-    for (auto [spot, caption] : spots) {
-        spot->setAccessibleName(caption->caption());
+    for (const ActivityEntry& row : activities())
+        m_roundButtons << hotSpot(row.hotSpot);
+    m_roundButtons << LPomoc;
+    for (ui::Label* spot : m_roundButtons)
         spot->setHotSpot(true);
-    }
+    for (const ActivityEntry& row : activities())
+        hotSpot(row.hotSpot)->setAccessibleName(captionLabel(row.caption)->caption());
+    LPomoc->setAccessibleName(LPomocText->caption());
     LMinimize->setHotSpot(true);
     LClose->setHotSpot(true);
     ImTlo->installEventFilter(this);
     LClose->installEventFilter(this);
 
-    // Up and Down go down the column as the buttons are painted; Tab does
-    // the same and ends on minimise and close.
-    m_roundButtons = { LSprawdz, LStolice, LPanstwo, LPuzzle, LMapy, LWielcy, LAutorzy, LPomoc };
     m_menuTabOrder = m_roundButtons;
     m_menuTabOrder << LMinimize << LClose;
     for (qsizetype i = 1; i < m_menuTabOrder.size(); ++i)
@@ -147,24 +156,18 @@ void TForm1::buildControls()
 void TForm1::connectHandlers()
 {
     using ui::connectGuarded;
-    connectGuarded(LSprawdz, &ui::Label::clicked, this, [this] { LSprawdzClick(); enterActivity(); });
-    connectGuarded(LStolice, &ui::Label::clicked, this, [this] { LStoliceClick(); enterActivity(); });
-    connectGuarded(LPuzzle, &ui::Label::clicked, this, [this] { LPuzzleClick(); enterActivity(); });
-    connectGuarded(LPanstwo, &ui::Label::clicked, this, [this] { LPanstwoClick(); enterActivity(); });
-    connectGuarded(LWielcy, &ui::Label::clicked, this, [this] { LWielcyClick(); enterActivity(); });
-    connectGuarded(LMapy, &ui::Label::clicked, this, [this] { LMapyClick(); enterActivity(); });
-    connectGuarded(LAutorzy, &ui::Label::clicked, this, [this] { LAutorzyClick(); enterActivity(); });
+    for (const ActivityEntry& row : activities()) {
+        connectGuarded(hotSpot(row.hotSpot), &ui::Label::clicked, this, [this, code = row.code] {
+            m_menu.click(code);
+            enterActivity();
+        });
+    }
     connectGuarded(LMinimize, &ui::Label::clicked, this, [this] { LMinimizeClick(); });
     connectGuarded(LClose, &ui::Label::clicked, this, [this] { LCloseClick(); });
     connectGuarded(LPomoc, &ui::Label::clicked, this, [this] { LPomocClick(); });
 
-    const std::pair<ui::Label*, HotSpot> hover[] = {
-        { LSprawdz, HotSpot::LSprawdz }, { LStolice, HotSpot::LStolice }, { LPuzzle, HotSpot::LPuzzle },
-        { LPanstwo, HotSpot::LPanstwo }, { LMapy, HotSpot::LMapy }, { LWielcy, HotSpot::LWielcy },
-        { LAutorzy, HotSpot::LAutorzy }, { LPomoc, HotSpot::LPomoc }, { LPrzyciski, HotSpot::LPrzyciski },
-    };
-    for (auto [label, spot] : hover)
-        connectGuarded(label, &ui::Label::mouseMoved, this, [this, spot = spot] { m_menu.hover(spot); });
+    for (int i = 0; i < kHotSpotCount; ++i)
+        connectGuarded(m_hotSpots[i], &ui::Label::mouseMoved, this, [this, spot = HotSpot(i)] { m_menu.hover(spot); });
 }
 
 void TForm1::setActivityWindows(const ActivityWindows& w)
@@ -197,24 +200,10 @@ void TForm1::focusMenu()
         spot->setFocus(Qt::OtherFocusReason);
 }
 
-ui::Label* TForm1::hotSpotFor(int code) const
+ui::Label* TForm1::hotSpotFor(Activity code) const
 {
-    switch (code) {
-    case 2:
-        return LStolice;
-    case 3:
-        return LPuzzle;
-    case 4:
-        return LPanstwo;
-    case 6:
-        return LWielcy;
-    case 7:
-        return LMapy;
-    case 8:
-        return LAutorzy;
-    default:
-        return LSprawdz;
-    }
+    const ActivityEntry* row = activityEntry(code);
+    return row ? hotSpot(row->hotSpot) : LSprawdz;
 }
 
 ui::Form* TForm1::closeQuestion()
@@ -305,8 +294,7 @@ void TForm1::FormShow()
     });
     ui::guarded([this] { ui::check(ui::LoadResourceJpeg(QStringLiteral("PodOkrogle"), *ImPodOkrogle)); });
     m_menu.setMenuColors(Qt::white, kSilver, Qt::red);
-    m_menu.CurrentActivity = 0;
-    program().CurrentActivity = 0;
+    m_menu.CurrentActivity = Activity::None;
     // The settings and the picture sets are read once the window is on the
     // screen, so that a message box they raise appears over a painted panel.
     QMetaObject::invokeMethod(this, &TForm1::openData, Qt::QueuedConnection);
@@ -475,48 +463,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
-ui::Form* TForm1::windowFor(int code) const
+ui::Form* TForm1::windowFor(Activity code) const
 {
-    switch (code) {
-    case 1:
-    case 2:
-        return m_windows.Form2;
-    case 3:
-        return m_windows.FormPuz;
-    case 4:
-        return m_windows.FormGdzie;
-    case 6:
-        return m_windows.FOdkrywcy;
-    case 7:
-        return m_windows.Fmapy;
-    case 8:
-        return m_windows.FAutor;
-    default:
+    const ActivityEntry* row = activityEntry(code);
+    if (!row)
         return nullptr;
-    }
-}
-
-ui::Label* TForm1::captionLabel(Caption c) const
-{
-    switch (c) {
-    case Caption::LSprawdzText:
-        return LSprawdzText;
-    case Caption::LStoliceText:
-        return LStoliceText;
-    case Caption::LCoToText:
-        return LCoToText;
-    case Caption::LPuzzleText:
-        return LPuzzleText;
-    case Caption::LMapyText:
-        return LMapyText;
-    case Caption::LWielcyText:
-        return LWielcyText;
-    case Caption::LPomocText:
-        return LPomocText;
-    case Caption::LNapAutorzy:
-        return LNapAutorzy;
-    }
-    return nullptr;
+    // In the order of ActivityWindow.
+    const std::array<ui::Form*, kActivityWindowCount> forms {
+        m_windows.Form2, m_windows.FormPuz, m_windows.FormGdzie, m_windows.FOdkrywcy, m_windows.Fmapy, m_windows.FAutor,
+    };
+    return forms[int(row->window)];
 }
 
 void TForm1::stopClock(Clock clock)
@@ -526,7 +482,7 @@ void TForm1::stopClock(Clock clock)
         t->setEnabled(false);
 }
 
-void TForm1::closeActivityWindow(int code)
+void TForm1::closeActivityWindow(Activity code)
 {
     // What was read for the window that closes no longer applies.
     m_services.reading->clear();
@@ -534,7 +490,7 @@ void TForm1::closeActivityWindow(int code)
         f->closeForm();
 }
 
-void TForm1::showActivityWindow(int code)
+void TForm1::showActivityWindow(Activity code)
 {
     if (ui::Form* f = windowFor(code))
         f->showForm();
@@ -574,10 +530,10 @@ void TForm1::setCaptionColor(Caption caption, const QColor& color)
         l->setFontColor(color);
 }
 
-void TForm1::startQuiz(int code)
+void TForm1::startQuiz(Activity code)
 {
     if (m_windows.startQuiz)
-        m_windows.startQuiz(code);
+        m_windows.startQuiz(int(code));
 }
 
 void TForm1::openSetChooser()
@@ -587,11 +543,6 @@ void TForm1::openSetChooser()
     if (m_windows.selectSet)
         m_windows.selectSet(m_data->SetIndex());
     m_windows.FWyborZestawu->showModal();
-}
-
-void TForm1::activityChanged(int code)
-{
-    program().CurrentActivity = code;
 }
 
 void TForm1::openSettings()

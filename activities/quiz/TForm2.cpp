@@ -48,7 +48,7 @@ const QList<ui::ControlRow>& controlTable()
 
 TForm2::TForm2(QWidget* parent)
     : TForm2(parent, program().services, program().random, LoadQuestionRecord,
-          [] { return program().CurrentActivity; },
+          [] { return int(program().currentActivity()); },
           [] {
               const PictureData* data = program().data;
               return data ? SetQuestions { data->currentSetName(), data->SetQuestions } : SetQuestions {};
