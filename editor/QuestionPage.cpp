@@ -8,6 +8,7 @@
 #include "QuizTryOut.h"
 #include "activities/quiz/TForm2.h"
 #include "SetDocument.h"
+#include "ShortList.h"
 #include "packing/QuestionRules.h"
 
 #include <QButtonGroup>
@@ -30,16 +31,6 @@
 namespace lumora::editor {
 
 namespace {
-
-QString checksHtml(const QList<packing::CaptionCheck>& checks)
-{
-    QStringList lines;
-    for (const packing::CaptionCheck& c : checks)
-        lines.append(c.level == packing::CaptionCheck::Error
-                ? QStringLiteral("<span style='color:#b00020'>✖ %1</span>").arg(c.message.toHtmlEscaped())
-                : QStringLiteral("<span style='color:#9a6200'>⚠ %1</span>").arg(c.message.toHtmlEscaped()));
-    return lines.join(QStringLiteral("<br>"));
-}
 
 QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent)
 {
@@ -329,9 +320,7 @@ void QuestionPage::importQuestions(const QString& given)
     }
     m_questions->addQuestions(imported->questions);
     if (!imported->refused.isEmpty()) {
-        QStringList lines = imported->refused;
-        if (lines.size() > 15)
-            lines = lines.mid(0, 15) << QStringLiteral("… i %1 więcej").arg(imported->refused.size() - 15);
+        const QStringList lines = shortList(imported->refused);
         QMessageBox::warning(this, QStringLiteral("Nie wszystkie pytania zaimportowano"),
             QStringLiteral("Zaimportowano %1. Tych wierszy nie zaimportowano:\n\n%2")
                 .arg(packing::questionCount(int(imported->questions.size())), lines.join(u'\n')));
@@ -415,10 +404,8 @@ void QuestionPage::updateSetChecks()
     QString text = QStringLiteral("<b>W zestawie: %1</b><br>").arg(packing::questionCount(n));
     if (n == 0)
         text += QStringLiteral("Zestaw bez pytań: „Sprawdź, ile wiesz” pyta z wbudowanego zbioru.");
-    else if (checks.isEmpty())
-        text += QStringLiteral("<span style='color:#1f7a3a'>✔ „Sprawdź, ile wiesz” zada te pytania.</span>");
     else
-        text += checksHtml(checks);
+        text += checksHtml(checks, QStringLiteral("„Sprawdź, ile wiesz” zada te pytania."));
     m_setChecks->setText(text);
 }
 

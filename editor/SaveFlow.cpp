@@ -7,6 +7,7 @@
 #include "Questions.h"
 #include "SetDocument.h"
 #include "SetFile.h"
+#include "ShortList.h"
 #include "data/PictureData.h"
 #include "packing/CaptionRules.h"
 
@@ -39,8 +40,7 @@ SaveProblems saveProblems(const SetDocument& doc)
                     problems.firstPicture = i;
             }
     errors += questionErrors(doc, &problems.firstQuestion);
-    if (errors.size() > 12)
-        errors = errors.mid(0, 12) << QStringLiteral("…");
+    errors = shortList(errors);
     return problems;
 }
 
