@@ -65,7 +65,6 @@ bool CsvReader::next(CsvRow& row)
                 const qsizetype after = pastBreak(t, i);
                 field += t.mid(i, after - i);
                 i = after;
-                ++m_line;
                 continue;
             }
             field += c;

@@ -18,7 +18,7 @@
 namespace lumora::packing {
 
 struct CsvRow {
-    int line = 0;          // the line the row starts on, from 1
+    int line = 0;          // the row as a spreadsheet numbers it, from 1 (a line break in a cell starts no row)
     QStringList fields;
     int unclosedQuote = 0; // the column (from 1) of a quote that never closes, or 0
 };

@@ -140,15 +140,16 @@ void readGiftQuestion(const QString& raw, int number, int line, Collector& out)
     const QString after = body.mid(close + 1);
     const QString block = body.mid(open + 1, close - open - 1).trimmed();
     c.question = giftText(before, &c.picture);
+    // "… urodził się w {…} roku." asks for the gap.
     if (const QString rest = giftText(after, &c.picture); !rest.isEmpty())
-        c.question += QStringLiteral(" … ") + rest;
+        c.question += (rest[0].isPunct() ? QStringLiteral(" …") : QStringLiteral(" … ")) + rest;
     static const QRegularExpression trueFalse(QStringLiteral("^(T|F|TRUE|FALSE)\\s*(#.*)?$"), QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     if (block.isEmpty()) {
         c.refusal = QStringLiteral("pytanie otwarte (esej), bez odpowiedzi do wyboru");
     } else if (block.startsWith(u'#')) {
         c.refusal = QStringLiteral("pytanie liczbowe (odpowiedź wpisywana), bez odpowiedzi do wyboru");
     } else if (trueFalse.match(block).hasMatch()) {
-        c.refusal = QStringLiteral("pytanie prawda/fałsz: dwie odpowiedzi; quiz zadaje pytania z trzema odpowiedziami");
+        c.refusal = QStringLiteral("pytanie prawda/fałsz (dwie odpowiedzi); quiz zadaje pytania z trzema odpowiedziami");
     } else if (block.contains(QLatin1String("->"))) {
         c.refusal = QStringLiteral("dopasowywanie par; quiz zadaje pytania z trzema odpowiedziami do wyboru");
     } else {

@@ -44,7 +44,15 @@ public:
             }
             m_out += c;
             m_lineStart = false;
+            m_afterLabel = false;
         }
+    }
+    // A list item's number: the paragraph inside the item goes on its line.
+    void label(const QString& t)
+    {
+        text(t, false);
+        m_space = true;
+        m_afterLabel = true;
     }
     void raw(QChar c)
     {
@@ -55,10 +63,11 @@ public:
         m_out += c;
         m_space = false;
         m_lineStart = c == u'\n';
+        m_afterLabel = false;
     }
     void lineBreak()
     {
-        if (!m_lineStart)
+        if (!m_lineStart && !m_afterLabel)
             raw(u'\n');
     }
     void tab()
@@ -78,6 +87,7 @@ private:
     bool m_on = false;
     bool m_space = false;
     bool m_lineStart = true;
+    bool m_afterLabel = false;
 };
 
 bool isBlock(const QString& tag)
@@ -115,8 +125,8 @@ QString decodeEntity(const QString& name)
 // What a tag's style says of weight and underline.
 void applyStyle(const QString& style, Element& e)
 {
-    static const QRegularExpression weight(QStringLiteral("font-weight\\s*:\\s*([a-z0-9]+)"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression decoration(QStringLiteral("text-decoration(?:-line)?\\s*:\\s*([^;\"']+)"),
+    static const QRegularExpression weight(QStringLiteral("(?:^|[;\\s])font-weight\\s*:\\s*([a-z0-9]+)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression decoration(QStringLiteral("(?:^|[;\\s])text-decoration(?:-line)?\\s*:\\s*([^;\"']+)"),
                                                QRegularExpression::CaseInsensitiveOption);
     if (const auto m = weight.match(style); m.hasMatch()) {
         const QString w = m.captured(1).toLower();
@@ -270,9 +280,9 @@ QString htmlText(const QString& html)
                     const int number = ++stack[k].counter;
                     const QString type = stack[k].numbering;
                     const bool digits = type == QLatin1String("1");
-                    out.text(listNumber(number, type) + (digits ? QStringLiteral(". ") : QStringLiteral(") ")), false);
+                    out.label(listNumber(number, type) + (digits ? QStringLiteral(".") : QStringLiteral(")")));
                 } else {
-                    out.text(QStringLiteral("• "), false);
+                    out.label(QStringLiteral("•"));
                 }
                 break;
             }

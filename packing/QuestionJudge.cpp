@@ -23,6 +23,15 @@ QString numbers(const QList<int>& right)
     return n.join(QStringLiteral(", ")) + QStringLiteral(" i ") + last;
 }
 
+bool trueOrFalse(const QStringList& answers)
+{
+    static const QStringList words = { "prawda", "fałsz", "tak", "nie", "p", "f", "true", "false" };
+    for (const QString& a : answers)
+        if (!words.contains(a.toLower()))
+            return false;
+    return true;
+}
+
 QString why(const Candidate& c)
 {
     if (!c.refusal.isEmpty())
@@ -37,7 +46,9 @@ QString why(const Candidate& c)
     case 1:
         return QStringLiteral("tylko jedna odpowiedź; quiz zadaje pytania z trzema odpowiedziami");
     case 2:
-        return QStringLiteral("dwie odpowiedzi (jak prawda/fałsz); quiz zadaje pytania z trzema odpowiedziami");
+        if (trueOrFalse(c.answers))
+            return QStringLiteral("pytanie prawda/fałsz (dwie odpowiedzi); quiz zadaje pytania z trzema odpowiedziami");
+        return QStringLiteral("tylko dwie odpowiedzi; quiz zadaje pytania z trzema odpowiedziami");
     default:
         break;
     }

@@ -26,6 +26,8 @@ using namespace reading;
 namespace {
 
 const QString kPasted = QStringLiteral("Wklejony tekst");
+const QString kWholeFile = QStringLiteral("cały plik");
+const QString kWholePaste = QStringLiteral("wklejony tekst");
 
 // A text file bigger than this is no quiz a teacher typed or saved.
 constexpr qsizetype kTextLimit = 256 * 1024 * 1024;
@@ -227,7 +229,7 @@ QuestionFormat readText(const QString& text, const QString& marked, const QStrin
 Result<QuestionReading> finishReading(Collector& out, QuestionFormat format, const QString& name)
 {
     if (!out.cancelled() && out.found() == 0 && out.refusedCount() == 0)
-        out.refuse(0, name,
+        out.refuse(0, name == kPasted ? kWholePaste : kWholeFile,
             QStringLiteral("nie znaleziono żadnego pytania. Program czyta ponumerowane pytania z odpowiedziami a), b), c), "
                            "arkusze (pytanie, trzy odpowiedzi, numer dobrej; szablony Kahoot! i Quizizz), formaty Aiken i GIFT "
                            "oraz wiersze „pytanie*odpowiedź*odpowiedź*odpowiedź*numer”"));
@@ -356,11 +358,15 @@ Result<QuestionReading> readQuestions(const QuestionSource& source, const ReadOp
 {
     Collector out(options);
     if (source.kind == QuestionSource::Kind::Paste) {
+        // The HTML keeps bold and underline, which the list reader wants,
+        // and the numbers of lists that the plain text may lack; the plain
+        // text is what a sheet's cells are (tabs between them).
         const QString plain = withoutMarks(source.text);
         const QString fromHtml = source.html.isEmpty() ? QString() : htmlText(source.html);
-        const QString text = plain.trimmed().isEmpty() ? withoutMarks(fromHtml) : plain;
-        // The HTML keeps bold and underline; the list reader wants them.
-        const QString marked = fromHtml.isEmpty() ? text : fromHtml;
+        const QString htmlPlain = withoutMarks(fromHtml);
+        const bool htmlList = !fromHtml.isEmpty() && numberedQuestions(htmlPlain) >= qMax(1, numberedQuestions(plain));
+        const QString text = htmlList || plain.trimmed().isEmpty() ? htmlPlain : plain;
+        const QString marked = htmlList ? fromHtml : text;
         return finishReading(out, readText(text, marked, QString(), out), kPasted);
     }
     const QString name = displayName(source.fileName);
