@@ -6,6 +6,7 @@
 #include "packing/CreditsText.h"
 #include "CropFrame.h"
 #include "PhotoLoader.h"
+#include "PicturePreparer.h"
 #include "ProgramFolder.h"
 #include "RecoveryCopy.h"
 #include "SetDocument.h"
@@ -155,6 +156,7 @@ private slots:
     void openReadsCaptionsPicturesAndCredits();
     void savedWithoutEditsIsTheSameSet();
     void editedSetRoundTrips();
+    void unpreparedPictureIsRefusedNotPrepared();
     void refusesFilesThatAreNoSet_data();
     void refusesFilesThatAreNoSet();
     void pictureChecks_data();
@@ -249,6 +251,7 @@ void TestEditorModel::editedSetRoundTrips()
     // Now: ŁOŚ (new frame), SARNA (photo), ŻUBR EUROPEJSKI (untouched picture).
     QCOMPARE(doc.count(), 3);
 
+    prepareAllNow(doc);
     QString error;
     QVERIFY2(saveSetFile(doc, path, &error), qPrintable(error));
     SetDocument again;
@@ -272,6 +275,41 @@ void TestEditorModel::editedSetRoundTrips()
     // blue only.
     const QImage los = decodeJpeg(again.at(0).memberJpeg).value();
     QVERIFY(qBlue(los.pixel(370, 128)) > 200 && qRed(los.pixel(370, 128)) < 60);
+}
+
+void TestEditorModel::unpreparedPictureIsRefusedNotPrepared()
+{
+    QTemporaryDir dir;
+    const QString path = makeSet(dir.path());
+    const QString photoPath = dir.path() + "/sarna.png";
+    QVERIFY(writeFile(photoPath, png(halves(QSize(900, 600), Qt::yellow, Qt::black))));
+    SetDocument doc;
+    loadIntoDocument(doc, readSetFile(path).value(), path);
+    doc.addPictures({ photoEntry(photoPath) });
+    doc.setText(3, TextField::Name, QStringLiteral("SARNA"));
+    doc.setCrop(0, QRect(0, 0, 192, 128));
+    const QByteArray before = member(path, "Teksty.txt");
+
+    // Neither the new photo nor the new frame is made here: the set is
+    // refused, naming the first picture, and its file stays as it was.
+    auto refused = assembleSet(doc, QStringLiteral("Las"));
+    QVERIFY(!refused);
+    QVERIFY2(refused.error().message.startsWith(QStringLiteral("Obrazek 1. LIS: obrazek dla uczniów nie jest jeszcze przygotowany")),
+        qPrintable(refused.error().message));
+    QString error;
+    QVERIFY(!saveSetFile(doc, path, &error));
+    QCOMPARE(member(path, "Teksty.txt"), before);
+
+    // Once prepared, the pictures come from the document alone: the photo
+    // is not read again.
+    QVERIFY(prepareAllNow(doc).isEmpty());
+    QVERIFY(QFile::remove(photoPath));
+    auto contents = assembleSet(doc, QStringLiteral("Las"));
+    QVERIFY2(contents, qPrintable(contents ? QString() : contents.error().message));
+    QCOMPARE(contents->pictureJpegs.size(), 4);
+    QCOMPARE(contents->pictureJpegs[0], doc.at(0).preparedJpeg);
+    QCOMPARE(contents->pictureJpegs[3], doc.at(3).preparedJpeg);
+    QCOMPARE(decodeJpeg(contents->pictureJpegs[3]).value().size(), QSize(384, 256));
 }
 
 void TestEditorModel::refusesFilesThatAreNoSet_data()
@@ -653,6 +691,7 @@ void TestEditorModel::recoveryCopyKeepsUnsavedWork()
 
     // Saving removes the copy at once, and so does an editor that ends well.
     doc.removePictures({ 4 });
+    prepareAllNow(doc);
     QString error;
     QVERIFY2(saveSetFile(doc, path, &error), qPrintable(error));
     QVERIFY(!QFileInfo::exists(copy.filePath()));

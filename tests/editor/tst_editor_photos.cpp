@@ -6,6 +6,7 @@
 #include "EditorWindow.h"
 #include "PhotoImport.h"
 #include "PhotoLoader.h"
+#include "PicturePreparer.h"
 #include "PictureStrip.h"
 #include "SetDocument.h"
 #include "RecoveryCopy.h"
@@ -260,6 +261,7 @@ void TestEditorPhotos::damagedPictureOfASetIsNamedAndCanBeReplaced()
     doc.replacePhoto(0, entryFromPhoto(loaded));
     QCOMPARE(doc.at(0).name, QStringLiteral("KOALA"));
     QVERIFY(!hasErrors(pictureChecks(doc.at(0))));
+    prepareAllNow(doc);
     QVERIFY2(saveSetFile(doc, setPath, &error), qPrintable(error));
     auto again = readSetFile(setPath);
     QVERIFY(again);
