@@ -4,6 +4,7 @@
 #include "EditorLook.h"
 #include "EditorWindow.h"
 #include "FreedMemory.h"
+#include "SessionEnd.h"
 #include "ui/QtTranslations.h"
 #include "shell/DesktopSession.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(icon);
     app.setStyleSheet(lumora::editor::editorStyleSheet());
 
+    // A logout keeps the unsaved work for the next start.
+    lumora::editor::SessionEnd sessionEnd;
     lumora::editor::EditorWindow window;
     window.show();
     window.offerRecovery();

@@ -20,6 +20,8 @@
 #include "packing/SetPacker.h"
 
 #include <QBuffer>
+#include <QDataStream>
+#include <QProcess>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -172,6 +174,8 @@ private slots:
     void programDataFolder();
     void unfinishedSetRoundTrips();
     void recoveryCopyKeepsUnsavedWork();
+    void recoveryCopyFollowsQuestionEdits();
+    void locksOfGoneEditorsAreRemoved();
     void webBrowserIsFound_data();
     void webBrowserIsFound();
     void programDataFolderIsRecognised_data();
@@ -702,6 +706,88 @@ void TestEditorModel::recoveryCopyKeepsUnsavedWork()
     QVERIFY(QFileInfo::exists(written));
     RecoveryCopy::discard(crashed);
     QCOMPARE(RecoveryCopy::leftBehind(folder), QStringList {});
+}
+
+void TestEditorModel::recoveryCopyFollowsQuestionEdits()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/odzysk";
+    const QString path = makeSet(dir.path());
+    SetDocument doc;
+    loadIntoDocument(doc, readSetFile(path).value(), path);
+    RecoveryCopy copy(&doc, folder);
+    QuestionFields q;
+    q.question = QStringLiteral("Który ptak nie lata?");
+    q.answers = { QStringLiteral("struś"), QStringLiteral("wróbel"), QStringLiteral("sikora") };
+    doc.questions()->addQuestions({ q, q });
+    const auto copied = [&] {
+        auto r = RecoveryCopy::read(copy.filePath());
+        return r ? r->set.questions : QList<QuestionFields> {};
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(copied(), doc.questions()->questions(), RecoveryCopy::kDelayMs * 3);
+
+    // Typing merges into the step before it: the copy still follows.
+    const int steps = doc.undoStack()->count();
+    doc.questions()->setField(1, 0, QStringLiteral("K"));
+    doc.questions()->setField(1, 0, QStringLiteral("Kto"));
+    doc.questions()->setKey(1, 3);
+    doc.questions()->setField(1, 0, QStringLiteral("Kto nie lata?"));
+    doc.questions()->moveQuestion(1, 0);
+    QVERIFY(doc.undoStack()->count() > steps);
+    QTRY_COMPARE_WITH_TIMEOUT(copied(), doc.questions()->questions(), RecoveryCopy::kDelayMs * 3);
+    QCOMPARE(copied().value(0).question, QStringLiteral("Kto nie lata?"));
+    QCOMPARE(copied().value(0).key, 3);
+    auto recovered = RecoveryCopy::read(copy.filePath());
+    QCOMPARE(recovered->set.pictures.size(), 3);
+    QCOMPARE(recovered->set.extraFiles, doc.extraFiles);
+
+    // Undoing back to the saved state removes the copy.
+    while (doc.undoStack()->canUndo())
+        doc.undoStack()->undo();
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(copy.filePath()), RecoveryCopy::kDelayMs * 3);
+
+    // A copy of an earlier version holds no questions and is still read.
+    QByteArray v1;
+    {
+        QDataStream out(&v1, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        out << QByteArray("LUMORA-ZESTAWY-ODZYSK") << qint32(1) << path << QString() << qint32(0) << qint32(0);
+    }
+    QVERIFY(writeFile(folder + "/1-1.odzysk", v1));
+    auto old = RecoveryCopy::read(folder + "/1-1.odzysk");
+    QVERIFY(old);
+    QCOMPARE(old->filePath, path);
+    QVERIFY(old->set.questions.isEmpty());
+}
+
+void TestEditorModel::locksOfGoneEditorsAreRemoved()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/odzysk";
+    QVERIFY(QDir().mkpath(folder));
+    // The number of a process that has ended, as a killed editor leaves it.
+    QProcess ended;
+    ended.start("sh", { "-c", "echo $$" });
+    QVERIFY(ended.waitForFinished());
+    const QByteArray deadPid = ended.readAllStandardOutput().trimmed();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(writeFile(folder + QStringLiteral("/%1-%2.lock").arg(QString::fromLatin1(deadPid)).arg(i),
+            deadPid + "\nlumora-zestawy\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+    // A running editor's lock stays, with or without its copy.
+    SetDocument doc;
+    RecoveryCopy running(&doc, folder);
+    const QString runningLock = running.filePath().chopped(QStringLiteral(".odzysk").size()) + ".lock";
+    QVERIFY(QFileInfo::exists(runningLock));
+
+    QCOMPARE(RecoveryCopy::leftBehind(folder), QStringList {});
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { QFileInfo(runningLock).fileName() });
+
+    // Told to end, the editor keeps its copy for the next start and lets
+    // go of its lock.
+    doc.questions()->addQuestions({ QuestionFields {} });
+    running.keepForNextStart();
+    QVERIFY(!QFileInfo::exists(runningLock));
+    QCOMPARE(RecoveryCopy::leftBehind(folder), QStringList { running.filePath() });
 }
 
 void TestEditorModel::webBrowserIsFound_data()
