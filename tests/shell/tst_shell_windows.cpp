@@ -558,6 +558,7 @@ private slots:
     void chooserChangesTheSet()
     {
         TFWyborZestawu* c = w.FWyborZestawu;
+        QSignalSpy chosen(c, &TFWyborZestawu::setChosen);
         c->CWyborZestawu->setItemIndex(0);
         c->showForm();
         c->CWyborZestawu->setFocus();
@@ -566,6 +567,7 @@ private slots:
         QCOMPARE(m_data.setIndex, 2);
         QCOMPARE(m_data.log.mid(2), (QStringList { "load texts 2", "save 2 3 1" }));
         QVERIFY(!c->isVisible());
+        QCOMPARE(chosen.size(), 1); // the quiz's start prompt follows it
 
         c->showForm();
         QTest::mouseClick(c->Label1, Qt::LeftButton, {}, QPoint(3, 3));
