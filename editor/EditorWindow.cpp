@@ -17,10 +17,10 @@
 #include "data/PictureData.h"
 #include "packing/CaptionRules.h"
 #include "packing/PicturePrep.h"
+#include "ui/HelpOpener.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -477,13 +477,16 @@ void EditorWindow::openHelp()
         QMessageBox::information(this, kAppTitle, QStringLiteral("Nie znaleziono pomocy (Lumora.html)."));
         return;
     }
-    // Without a web browser the desktop would open nothing and say nothing.
-    if (!webBrowserInstalled(QProcessEnvironment::systemEnvironment())
-        || !QDesktopServices::openUrl(QUrl::fromLocalFile(help).resolved(QUrl(QStringLiteral("#zestawy")))))
+    const auto noBrowser = [this, help] {
         QMessageBox::information(this, kAppTitle,
             QStringLiteral("Pomocy nie można otworzyć: na tym komputerze nie ma przeglądarki internetowej.\n\n"
                            "Pomoc to plik %1; otwórz go w przeglądarce, gdy będzie zainstalowana, albo na innym komputerze.")
                 .arg(QDir::toNativeSeparators(help)));
+    };
+    // Without a web browser the desktop would open nothing and say nothing.
+    if (!webBrowserInstalled(QProcessEnvironment::systemEnvironment())
+        || !ui::openHelp(QUrl::fromLocalFile(help).resolved(QUrl(QStringLiteral("#zestawy"))), this, noBrowser))
+        noBrowser();
 }
 
 QAction* EditorWindow::action(const QString& name) const

@@ -6,6 +6,7 @@
 #include "shell/CloseQuestion.h"
 #include "shell/Efekty.h"
 #include "ui/ErrorReport.h"
+#include "ui/HelpOpener.h"
 #include "ui/InputWatch.h"
 #include "ui/Layout.h"
 #include "ui/ResourcePictures.h"
@@ -13,12 +14,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -83,7 +82,7 @@ TForm1::TForm1(Services services, ShellData* data)
     // window (all children of this one) leaves the focus where it was, so
     // that a pupil's next letters still go into the answer box.
     setFocusPolicy(Qt::TabFocus);
-    m_openHelp = [this](const QUrl& url) { return openWithDesktop(url); };
+    m_openHelp = [this](const QUrl& url) { return ui::openHelp(url, this, [this, url] { tellNoBrowser(url); }); };
     buildControls();
     connectHandlers();
     program().menu = &m_menu;
@@ -391,32 +390,6 @@ void TForm1::tellNoBrowser(const QUrl& help)
                                           "internetowej. Pomoc jest w pliku %1.")
                                .arg(QDir::toNativeSeparators(help.toLocalFile())),
         QStringLiteral("Pomoc"));
-}
-
-bool TForm1::openWithDesktop(const QUrl& url)
-{
-#ifdef Q_OS_WIN
-    return QDesktopServices::openUrl(url);
-#else
-    // Qt hands the file to xdg-open and reports only whether it started;
-    // xdg-open itself fails when no browser is set up. Its answer comes
-    // later, and the pupil is told then.
-    auto* opener = new QProcess(this);
-    opener->setProcessChannelMode(QProcess::ForwardedChannels);
-    connect(opener, &QProcess::finished, this, [this, opener, url](int code, QProcess::ExitStatus status) {
-        opener->deleteLater();
-        if (status != QProcess::NormalExit || code != 0)
-            ui::guarded([&] { tellNoBrowser(url); });
-    });
-    connect(opener, &QProcess::errorOccurred, this, [this, opener, url](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        opener->deleteLater();
-        ui::guarded([&] { tellNoBrowser(url); });
-    });
-    opener->start(QStringLiteral("xdg-open"), { url.toString() });
-    return true;
-#endif
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* e)

@@ -138,9 +138,6 @@ private:
     void focusMenu();
     // The close hot spot from the keyboard asks first.
     void askToClose();
-    // The help file in the desktop's browser; false (or, from xdg-open,
-    // a message later) when there is none.
-    bool openWithDesktop(const QUrl& url);
     void tellNoBrowser(const QUrl& help);
 
     // MenuView
