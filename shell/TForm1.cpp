@@ -183,6 +183,7 @@ void TForm1::setActivityWindows(const ActivityWindows& w)
                 focusMenu();
         });
         connect(f, &ui::Form::readAgainPressed, this, [this] { ui::guarded([this] { m_services.reading->readAgain(); }); });
+        connect(f, &ui::Form::helpPressed, this, [this] { ui::guarded([this] { LPomocClick(); }); });
     }
 }
 
@@ -242,6 +243,13 @@ void TForm1::keyPressEvent(QKeyEvent* e)
     // while the keyboard is on the menu.
     if (e->key() == Qt::Key_F5 && !e->isAutoRepeat()) {
         ui::guarded([this] { m_services.reading->readAgain(); });
+        e->accept();
+        return;
+    }
+    // F1 opens the help, as the "Pomoc" button does.
+    if (e->key() == Qt::Key_F1 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!e->isAutoRepeat())
+            ui::guarded([this] { LPomocClick(); });
         e->accept();
         return;
     }

@@ -60,6 +60,9 @@ void Form::keyPressEvent(QKeyEvent* e)
         guarded([this] { FormAccept(); });
     } else if (e->key() == Qt::Key_F5 && m_kind == Kind::Child && !e->isAutoRepeat()) {
         emit readAgainPressed();
+    } else if (e->key() == Qt::Key_F1 && m_kind == Kind::Child && !e->isAutoRepeat()
+        && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        emit helpPressed();
     }
 }
 
