@@ -3,6 +3,7 @@
 
 #include "ui/Accessible.h"
 #include "ui/ErrorReport.h"
+#include "ui/FocusReturn.h"
 
 #include <QCloseEvent>
 #include <QApplication>
@@ -171,7 +172,7 @@ void Form::showModal()
     setWindowModality(Qt::ApplicationModal);
     // The control that had the keyboard gets it back when the dialog is
     // closed, whichever way: the next Tab goes on from there.
-    const QPointer<QWidget> before = QApplication::focusWidget();
+    const FocusReturn back(this);
     QEventLoop loop;
     m_loop = &loop;
     showForm();
@@ -179,10 +180,6 @@ void Form::showModal()
         loop.exec();
     m_loop = nullptr;
     setWindowModality(Qt::NonModal);
-    if (before && before->isVisible() && before->isEnabled() && !isAncestorOf(before)) {
-        before->activateWindow();
-        before->setFocus(Qt::ActiveWindowFocusReason);
-    }
 }
 
 } // namespace lumora::ui
