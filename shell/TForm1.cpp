@@ -19,8 +19,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QTimer>
-#include <cstdio>
 
 namespace lumora::shell {
 
@@ -143,7 +141,6 @@ void TForm1::buildControls()
     LPomoc->setAccessibleName(LPomocText->caption());
     LMinimize->setHotSpot(true);
     LClose->setHotSpot(true);
-    ImTlo->installEventFilter(this);
     LClose->installEventFilter(this);
 
     m_menuTabOrder = m_roundButtons;
@@ -431,15 +428,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e)
                 ui::guarded([this] { askToClose(); });
             return true;
         }
-    }
-    // For the end-to-end test: say once when the background has been painted.
-    if (watched == ImTlo && e->type() == QEvent::Paint && !m_paintReported && !ImTlo->picture().isNull()
-        && qEnvironmentVariableIsSet("LUMORA_REPORT_PAINT")) {
-        m_paintReported = true;
-        QTimer::singleShot(0, this, [] {
-            std::fputs("LUMORA_PAINTED\n", stdout);
-            std::fflush(stdout);
-        });
     }
     return QWidget::eventFilter(watched, e);
 }

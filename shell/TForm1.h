@@ -162,7 +162,6 @@ private:
     QRect m_workArea;
     std::function<bool(const QUrl&)> m_openHelp;
     bool m_started = false;
-    bool m_paintReported = false;
     std::array<ui::Label*, kHotSpotCount> m_hotSpots {};
     std::array<ui::Label*, kCaptionCount> m_captionLabels {};
     QList<ui::Label*> m_roundButtons;
