@@ -5,6 +5,7 @@
 #include "shell/ProgramState.h"
 #include "shell/CloseQuestion.h"
 #include "shell/Efekty.h"
+#include "resources/layouts/MainWindow.h"
 #include "ui/ErrorReport.h"
 #include "ui/HelpOpener.h"
 #include "ui/InputWatch.h"
@@ -34,21 +35,21 @@ const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QList<ui::ControlRow> kLayout = {
     { .name = "PTlo", .geometry = { 0, 0, 800, 572 } },
     { .name = "ImTlo", .geometry = { 0, 0, 800, 572 } },
-    { .name = "LMinimize", .geometry = { 707, 7, 32, 32 }, .hint = "Minimalizuj", .round = true },
-    { .name = "LClose", .geometry = { 755, 7, 32, 32 }, .hint = "Zamknij", .round = true },
-    { .name = "PNagl", .geometry = { 40, 64, 312, 26 }, .visible = false },
+    { .name = "LMinimize", .geometry = layouts::kMinimize.spot, .hint = "Minimalizuj", .round = true },
+    { .name = "LClose", .geometry = layouts::kClose.spot, .hint = "Zamknij", .round = true },
+    { .name = "PNagl", .geometry = layouts::kHeading, .visible = false },
     { .name = "ImNaglowek", .geometry = { 0, 0, 312, 26 } },
-    { .name = "PPodOkrogle", .geometry = { 618, 57, 167, 496 } },
+    { .name = "PPodOkrogle", .geometry = layouts::kMenuColumn },
     { .name = "ImPodOkrogle", .geometry = { 0, 0, 167, 496 } },
     { .name = "LPrzyciski", .geometry = { 0, 0, 167, 496 } },
-    { .name = "LSprawdz", .geometry = { 11, 11, 43, 43 }, .round = true },
-    { .name = "LStolice", .geometry = { 18, 83, 43, 43 }, .round = true },
-    { .name = "LPanstwo", .geometry = { 15, 147, 43, 43 }, .round = true },
-    { .name = "LPuzzle", .geometry = { 18, 211, 43, 43 }, .round = true },
-    { .name = "LMapy", .geometry = { 18, 283, 43, 43 }, .round = true },
-    { .name = "LWielcy", .geometry = { 19, 347, 43, 43 }, .round = true },
-    { .name = "LAutorzy", .geometry = { 26, 413, 25, 25 }, .round = true },
-    { .name = "LPomoc", .geometry = { 26, 455, 25, 25 }, .round = true },
+    { .name = "LSprawdz", .geometry = layouts::kSprawdz.spot, .round = true },
+    { .name = "LStolice", .geometry = layouts::kStolice.spot, .round = true },
+    { .name = "LPanstwo", .geometry = layouts::kPanstwo.spot, .round = true },
+    { .name = "LPuzzle", .geometry = layouts::kPuzzle.spot, .round = true },
+    { .name = "LMapy", .geometry = layouts::kMapy.spot, .round = true },
+    { .name = "LWielcy", .geometry = layouts::kWielcy.spot, .round = true },
+    { .name = "LAutorzy", .geometry = layouts::kAutorzy.spot, .round = true },
+    { .name = "LPomoc", .geometry = layouts::kPomoc.spot, .round = true },
     { .name = "LSprawdzText", .geometry = { 70, 40, 49, 33 }, .caption = "Sprawdź, ile wiesz", .fontColor = Qt::white, .wordWrap = true },
     { .name = "LStoliceText", .geometry = { 70, 96, 83, 33 }, .caption = "Rekordy w świecie przyrody", .fontColor = Qt::white, .wordWrap = true },
     { .name = "LCoToText", .geometry = { 70, 168, 59, 33 }, .caption = "Rozpoznaj to zwierzę", .fontColor = Qt::white, .wordWrap = true },

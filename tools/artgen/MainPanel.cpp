@@ -2,6 +2,7 @@
 #include "MainPanel.h"
 
 #include "Paint.h"
+#include "resources/layouts/MainWindow.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -11,12 +12,14 @@ namespace artgen {
 
 namespace {
 
+namespace layouts = lumora::layouts;
+
 // Places on the panel that other pictures and controls sit on.
-const QRectF kMinimizeSpot(704, 4, 38, 38);
-const QRectF kCloseSpot(752, 4, 38, 38);
-const QRectF kHeadingSpot(40, 64, 312, 26);
-const QRectF kMenuSpot(618, 57, 167, 496);
+const QRectF kHeadingSpot(layouts::kHeading);
+const QRectF kMenuSpot(layouts::kMenuColumn);
 const QRectF kLandscape(28, 102, 578, 452);
+
+QPointF centreOf(const layouts::RoundButton &b) { return QRectF(b.spot).center(); }
 
 void roundGreenButton(QPainter &p, QPointF c, qreal r)
 {
@@ -298,10 +301,10 @@ QImage mainBackground()
          QColor(0x5f, 0xa8, 0x52));
 
     // Minimise and close marks in round green buttons.
-    const QPointF minC = kMinimizeSpot.center();
-    const QPointF closeC = kCloseSpot.center();
-    roundGreenButton(p, minC, 16);
-    roundGreenButton(p, closeC, 16);
+    const QPointF minC = centreOf(layouts::kMinimize);
+    const QPointF closeC = centreOf(layouts::kClose);
+    roundGreenButton(p, minC, layouts::kMinimize.radius);
+    roundGreenButton(p, closeC, layouts::kClose.radius);
     p.setPen(QPen(Palette::cream, 3.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(minC + QPointF(-7, 1), minC + QPointF(7, 1));
     p.drawLine(closeC + QPointF(-6, -6), closeC + QPointF(6, 6));
@@ -347,18 +350,18 @@ QImage roundButtons()
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(1.5, 1.5, 163, 492), 10, 10);
 
-    // The round buttons: centre of each hot spot, radius and symbol.
+    // The round buttons, each painted about the centre of its hot spot.
     enum class Symbol { Question, Trophy, Magnifier, Puzzle, Globe, Book, Info, Help };
-    struct Button { QRectF spot; qreal radius; Symbol symbol; };
+    struct Button { layouts::RoundButton place; Symbol symbol; };
     const Button buttons[] = {
-        {QRectF(16, 16, 33, 33), 21, Symbol::Question},
-        {QRectF(24, 88, 31, 33), 21, Symbol::Trophy},
-        {QRectF(24, 152, 25, 33), 21, Symbol::Magnifier},
-        {QRectF(22, 216, 35, 33), 21, Symbol::Puzzle},
-        {QRectF(24, 288, 31, 33), 21, Symbol::Globe},
-        {QRectF(24, 352, 33, 33), 21, Symbol::Book},
-        {QRectF(30, 417, 17, 17), 12, Symbol::Info},
-        {QRectF(30, 459, 17, 17), 12, Symbol::Help},
+        {layouts::kSprawdz, Symbol::Question},
+        {layouts::kStolice, Symbol::Trophy},
+        {layouts::kPanstwo, Symbol::Magnifier},
+        {layouts::kPuzzle, Symbol::Puzzle},
+        {layouts::kMapy, Symbol::Globe},
+        {layouts::kWielcy, Symbol::Book},
+        {layouts::kAutorzy, Symbol::Info},
+        {layouts::kPomoc, Symbol::Help},
     };
 
     // Thin separators between the entries, kept left of the captions' end.
@@ -367,8 +370,8 @@ QImage roundButtons()
         p.drawLine(QPointF(12, y), QPointF(152, y));
 
     for (const Button &b : buttons) {
-        const QPointF c = b.spot.center();
-        const qreal r = b.radius;
+        const QPointF c = centreOf(b.place);
+        const qreal r = b.place.radius;
         roundGreenButton(p, c, r);
         const QColor ink = Palette::cream;
         p.save();
