@@ -303,6 +303,22 @@ void QuestionPage::addQuestion()
     m_question->setFocus(Qt::OtherFocusReason);
 }
 
+QString QuestionPage::removeText() const
+{
+    return QStringLiteral("&Usuń pytanie");
+}
+
+bool QuestionPage::canRemove() const
+{
+    return currentRow() >= 0;
+}
+
+bool QuestionPage::canMove(int delta) const
+{
+    const int row = currentRow();
+    return row >= 0 && row + delta >= 0 && row + delta < m_questions->count();
+}
+
 void QuestionPage::removeCurrent()
 {
     const int row = currentRow();

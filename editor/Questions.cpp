@@ -5,6 +5,8 @@
 
 namespace lumora::editor {
 
+const QString kEditorTitle = QStringLiteral("Lumora – zestawy obrazków");
+
 int askTeacher(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                const QStringList& buttons, int defaultButton, int escapeButton)
 {
@@ -25,6 +27,19 @@ int askTeacher(QWidget* parent, QMessageBox::Icon icon, const QString& title, co
     box.exec();
     const int chosen = int(pushButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
     return chosen >= 0 ? chosen : escapeButton;
+}
+
+void showRefusedFiles(QWidget* parent, const QString& title, const QString& heading, const QStringList& lines)
+{
+    constexpr int kShown = 8;
+    QMessageBox box(QMessageBox::Warning, title, QString(), QMessageBox::Ok, parent);
+    QStringList shown = lines.mid(0, kShown);
+    if (lines.size() > kShown)
+        shown.append(QStringLiteral("… i %1 więcej (wszystkie w szczegółach)").arg(lines.size() - kShown));
+    box.setText(QStringLiteral("%1\n\n%2").arg(heading, shown.join(u'\n')));
+    if (lines.size() > kShown)
+        box.setDetailedText(lines.join(u'\n'));
+    box.exec();
 }
 
 } // namespace lumora::editor
