@@ -6,6 +6,8 @@
 // in reading order. It is drawn on the cover image (386 x 257) one pixel in
 // from the left and the top, so it covers x 1..384 and y 1..256.
 
+#include "activities/PictureGrid.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -19,6 +21,7 @@ constexpr int TileHeight = 32;
 constexpr int PictureOffset = 1;
 constexpr int CoverWidth = 386;
 constexpr int CoverHeight = 257;
+constexpr PictureGrid Grid { TileColumns, TileRows, TileWidth, TileHeight, PictureOffset };
 
 // The grey of the cover and the black of its outline.
 constexpr QRgb CoverGrey = 0xFF808080;
