@@ -13,15 +13,13 @@
 
 namespace lumora::gdzie {
 
-constexpr int TileColumns = 8;
-constexpr int TileRows = 8;
-constexpr int TileCount = TileColumns * TileRows;
-constexpr int TileWidth = 48;
-constexpr int TileHeight = 32;
-constexpr int PictureOffset = 1;
+// Eight columns and rows of 48 x 32, one pixel in from the cover's corner.
+constexpr PictureGrid Grid { 8, 8, 48, 32, 1 };
+constexpr int TileColumns = Grid.columns;
+constexpr int TileRows = Grid.rows;
+constexpr int TileCount = Grid.cellCount();
 constexpr int CoverWidth = 386;
 constexpr int CoverHeight = 257;
-constexpr PictureGrid Grid { TileColumns, TileRows, TileWidth, TileHeight, PictureOffset };
 
 // The grey of the cover and the black of its outline.
 constexpr QRgb CoverGrey = 0xFF808080;
