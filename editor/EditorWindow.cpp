@@ -8,6 +8,7 @@
 #include "PhotoImportSession.h"
 #include "PhotoLoader.h"
 #include "PictureForm.h"
+#include "PicturePreparer.h"
 #include "PicturesPage.h"
 #include "ProgramFolder.h"
 #include "QuestionPage.h"
@@ -17,10 +18,10 @@
 #include "SaveFlow.h"
 #include "SetFile.h"
 #include "packing/CaptionRules.h"
+#include "ui/HelpOpener.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -57,7 +58,8 @@ QString helpFile()
 EditorWindow::EditorWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_import(new PhotoImportSession(&m_doc, this))
-    , m_saving(new SaveFlow(&m_doc, this))
+    , m_preparer(new PicturePreparer(&m_doc, this))
+    , m_saving(new SaveFlow(&m_doc, m_preparer, this))
     , m_recovery(new RecoveryOffer(&m_doc, this))
 {
     setObjectName(QStringLiteral("EditorWindow"));
@@ -175,7 +177,7 @@ void EditorWindow::buildLayout()
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
     m_pages->setDocumentMode(true);
-    m_picturesPage = new PicturesPage(&m_doc, m_import, m_pages);
+    m_picturesPage = new PicturesPage(&m_doc, m_import, m_preparer, m_pages);
     m_pages->addTab(m_picturesPage, QStringLiteral("O&brazki"));
     m_questionPage = new QuestionPage(&m_doc, m_pages);
     m_pages->addTab(m_questionPage, QStringLiteral("P&ytania"));
@@ -208,13 +210,16 @@ void EditorWindow::openHelp()
         QMessageBox::information(this, kEditorTitle, QStringLiteral("Nie znaleziono pomocy (Lumora.html)."));
         return;
     }
-    // Without a web browser the desktop would open nothing and say nothing.
-    if (!webBrowserInstalled(QProcessEnvironment::systemEnvironment())
-        || !QDesktopServices::openUrl(QUrl::fromLocalFile(help).resolved(QUrl(QStringLiteral("#zestawy")))))
+    const auto noBrowser = [this, help] {
         QMessageBox::information(this, kEditorTitle,
             QStringLiteral("Pomocy nie można otworzyć: na tym komputerze nie ma przeglądarki internetowej.\n\n"
                            "Pomoc to plik %1; otwórz go w przeglądarce, gdy będzie zainstalowana, albo na innym komputerze.")
                 .arg(QDir::toNativeSeparators(help)));
+    };
+    // Without a web browser the desktop would open nothing and say nothing.
+    if (!webBrowserInstalled(QProcessEnvironment::systemEnvironment())
+        || !ui::openHelp(QUrl::fromLocalFile(help).resolved(QUrl(QStringLiteral("#zestawy"))), this, noBrowser))
+        noBrowser();
 }
 
 QAction* EditorWindow::action(const QString& name) const

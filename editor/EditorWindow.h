@@ -21,6 +21,7 @@ namespace lumora::editor {
 
 class EditorPage;
 class PhotoImportSession;
+class PicturePreparer;
 class PicturesPage;
 class ClassResultsWindow;
 class QuestionPage;
@@ -77,6 +78,7 @@ private:
 
     SetDocument m_doc;
     PhotoImportSession* m_import = nullptr;
+    PicturePreparer* m_preparer = nullptr;
     SaveFlow* m_saving = nullptr;
     RecoveryOffer* m_recovery = nullptr;
     PicturesPage* m_picturesPage = nullptr;

@@ -5,6 +5,7 @@
 #include "shell/DesktopSession.h"
 #include "shell/ProgramState.h"
 #include "shell/DataHooks.h"
+#include "shell/PaintReport.h"
 #include "shell/ProgramWindows.h"
 #include "shell/ScreenScale.h"
 #include "shell/TForm1.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv)
     speech.setScreenReaderHandler([&platform](bool running) { platform.reading.setScreenReader(running); });
     QTimer::singleShot(300, &speech, &ui::QtSpeech::start);
 
+    if (qEnvironmentVariableIsSet("LUMORA_REPORT_PAINT"))
+        shell::reportFirstPaint(mainWindow->ImTlo);
     mainWindow->show();
     // The program folder is known once the window has been shown. Results
     // wait in the user's own folder until the teacher's folder takes them;

@@ -294,6 +294,38 @@ private slots:
         QVERIFY(m_fakes.boxes.shown.last().first.contains(QStringLiteral("Lumora.html")));
     }
 
+    // F1 opens the help as the "Pomoc" button does, from the menu and from
+    // an open activity, which stays open; a held F1 opens it once.
+    void f1OpensTheHelp()
+    {
+        QTemporaryDir dir;
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        QFile help(dir.filePath("Lumora.html"));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.close();
+        QList<QUrl> opened;
+        form1()->setHelpOpener([&](const QUrl& u) {
+            opened << u;
+            return true;
+        });
+        activate();
+        press(Qt::Key_F1);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QFileInfo(opened[0].toLocalFile()).fileName(), QStringLiteral("Lumora.html"));
+        QTest::mouseClick(form1()->LPuzzle, Qt::LeftButton, {}, form1()->LPuzzle->rect().center());
+        QWidget* inPuzzle = QApplication::focusWidget();
+        QVERIFY(w.FormPuz->isAncestorOf(inPuzzle));
+        press(Qt::Key_F1);
+        QCOMPARE(opened.size(), 2);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(inPuzzle, &repeat);
+        QDir::setCurrent(old);
+        QCOMPARE(opened.size(), 2);
+        QVERIFY(w.FormPuz->isVisible());
+        QCOMPARE(form1()->menu().CurrentActivity, Activity::Puzzle);
+    }
+
     void ctrlLOpensTheChooserOnTheCurrentSet()
     {
         m_data.setIndex = 2;
@@ -614,6 +646,7 @@ private slots:
     void chooserChangesTheSet()
     {
         TFWyborZestawu* c = w.FWyborZestawu;
+        QSignalSpy chosen(c, &TFWyborZestawu::setChosen);
         c->CWyborZestawu->setItemIndex(0);
         c->showForm();
         c->CWyborZestawu->setFocus();
@@ -622,6 +655,7 @@ private slots:
         QCOMPARE(m_data.setIndex, 2);
         QCOMPARE(m_data.log.mid(2), (QStringList { "load texts 2", "save 2 3 1" }));
         QVERIFY(!c->isVisible());
+        QCOMPARE(chosen.size(), 1); // the quiz's start prompt follows it
 
         c->showForm();
         QTest::mouseClick(c->Label1, Qt::LeftButton, {}, QPoint(3, 3));
