@@ -193,24 +193,35 @@ QuestionFormat readSheetText(const QString& text, Collector& out)
     return readSheet(rows, out, QuestionFormat::Csv);
 }
 
+// The start of a text, enough to tell its format by.
+QString sample(const QString& text)
+{
+    constexpr qsizetype kSample = 256 * 1024;
+    if (text.size() <= kSample)
+        return text;
+    const qsizetype end = text.indexOf(u'\n', kSample);
+    return text.left(end < 0 ? text.size() : end);
+}
+
 // A text in any of the text formats: the one it looks most like.
 QuestionFormat readText(const QString& text, const QString& marked, const QString& name, Collector& out)
 {
+    const QString start = sample(text);
     if (extensionOf(name) == QLatin1String("csv"))
         return readSheetText(text, out);
     for (const QChar sep : { u';', u'\t', u',' })
-        if (hasTemplateHeader(text, sep))
+        if (hasTemplateHeader(start, sep))
             return readSheetText(text, out);
-    if (looksLikeAiken(text)) {
+    if (looksLikeAiken(start)) {
         readAiken(text, out);
         return QuestionFormat::Aiken;
     }
-    if (looksLikeGift(text)) {
+    if (looksLikeGift(start)) {
         readGift(text, out);
         return QuestionFormat::Gift;
     }
-    const int records = recordLines(text);
-    const int listed = numberedQuestions(marked);
+    const int records = recordLines(start);
+    const int listed = numberedQuestions(sample(marked));
     if (records > 0 && records >= listed) {
         readRecords(text, out);
         return QuestionFormat::Records;
@@ -219,8 +230,8 @@ QuestionFormat readText(const QString& text, const QString& marked, const QStrin
         readList(marked, out);
         return QuestionFormat::List;
     }
-    const QChar sep = guessCsvSeparator(text);
-    if (csvRows(text, sep) > 0)
+    const QChar sep = guessCsvSeparator(start);
+    if (csvRows(start, sep) > 0)
         return readSheetText(text, out);
     readList(marked, out);
     return QuestionFormat::List;
