@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "packing/OfficeSheet.h"
 
+#include <QSet>
 #include <QXmlStreamReader>
 
 namespace lumora::packing::reading {
@@ -173,17 +174,85 @@ QString odfParagraph(QXmlStreamReader& xml)
     return text;
 }
 
-// The text of a table cell: its paragraphs, one a line.
-QString odfCell(QXmlStreamReader& xml)
+// The text of a table cell: its paragraphs, one a line; `picture` when a
+// picture is anchored in it.
+QString odfCell(QXmlStreamReader& xml, bool* picture)
 {
     QStringList paragraphs;
     while (xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("p") || xml.name() == QLatin1String("h"))
+        if (xml.name() == QLatin1String("p") || xml.name() == QLatin1String("h")) {
             paragraphs.append(odfParagraph(xml));
-        else
+        } else {
+            if (xml.name() == QLatin1String("frame"))
+                *picture = true;
             xml.skipCurrentElement();
+        }
     }
     return paragraphs.join(u'\n');
+}
+
+// The member a relationship's target names, relative to the part's folder.
+QString resolve(const QString& folder, const QString& target)
+{
+    if (target.startsWith(u'/'))
+        return target.mid(1);
+    QStringList parts = folder.split(u'/', Qt::SkipEmptyParts);
+    for (const QString& p : target.split(u'/', Qt::SkipEmptyParts)) {
+        if (p == QLatin1String("..")) {
+            if (!parts.isEmpty())
+                parts.removeLast();
+        } else if (p != QLatin1String(".")) {
+            parts.append(p);
+        }
+    }
+    return parts.join(u'/');
+}
+
+// The rows (from 1) where the sheet's drawing anchors a picture.
+QSet<int> pictureRows(const OfficeZip& zip, const QString& sheet)
+{
+    QSet<int> rows;
+    const qsizetype slash = sheet.lastIndexOf(u'/');
+    const QString folder = sheet.left(slash);
+    const QString rels = folder + QStringLiteral("/_rels/") + sheet.mid(slash + 1) + QStringLiteral(".rels");
+    if (!zip.has(rels))
+        return rows;
+    auto relBytes = zip.member(rels);
+    if (!relBytes)
+        return rows;
+    QStringList drawings;
+    QXmlStreamReader r(*relBytes);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("Relationship")
+            && attribute(r, QLatin1String("Type")).endsWith(QLatin1String("/drawing")))
+            drawings.append(resolve(folder, attribute(r, QLatin1String("Target"))));
+    }
+    for (const QString& drawing : std::as_const(drawings)) {
+        auto bytes = zip.member(drawing);
+        if (!bytes)
+            continue;
+        QXmlStreamReader xml(*bytes);
+        int from = -1;
+        bool inFrom = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            const auto name = xml.name();
+            if (xml.isStartElement()) {
+                if (name == QLatin1String("twoCellAnchor") || name == QLatin1String("oneCellAnchor"))
+                    from = -1;
+                else if (name == QLatin1String("from"))
+                    inFrom = true;
+                else if (inFrom && name == QLatin1String("row"))
+                    from = xml.readElementText().trimmed().toInt();
+                else if (name == QLatin1String("pic") && from >= 0)
+                    rows.insert(from + 1);
+            } else if (xml.isEndElement() && name == QLatin1String("from")) {
+                inFrom = false;
+            }
+        }
+    }
+    return rows;
 }
 
 } // namespace
@@ -199,6 +268,7 @@ Result<QList<SheetRow>> xlsxRows(const OfficeZip& zip, const QString& fileName)
     auto bytes = zip.member(*member);
     if (!bytes)
         return bytes.error();
+    const QSet<int> pictures = pictureRows(zip, *member);
     QList<SheetRow> rows;
     QXmlStreamReader xml(*bytes);
     SheetRow row;
@@ -209,11 +279,12 @@ Result<QList<SheetRow>> xlsxRows(const OfficeZip& zip, const QString& fileName)
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("row")) {
             const int r = attribute(xml, QLatin1String("r")).toInt();
-            row = SheetRow { r > 0 ? r : nextRow, {}, {} };
+            row = SheetRow { r > 0 ? r : nextRow, {}, {}, false };
             nextRow = row.number + 1;
             nextColumn = 0;
             inRow = true;
         } else if (xml.isEndElement() && xml.name() == QLatin1String("row")) {
+            row.picture = pictures.contains(row.number);
             if (!isEmpty(row))
                 rows.append(row);
             inRow = false;
@@ -279,7 +350,7 @@ Result<QList<SheetRow>> odsRows(const OfficeZip& zip, const QString& fileName)
         if (tableDepth != 1 || !xml.isStartElement() || xml.name() != QLatin1String("table-row"))
             continue;
         const int repeat = qMax(1, attribute(xml, QLatin1String("number-rows-repeated")).toInt());
-        SheetRow row { nextRow, {}, {} };
+        SheetRow row { nextRow, {}, {}, false };
         int column = 0;
         while (xml.readNextStartElement()) {
             if (xml.name() != QLatin1String("table-cell") && xml.name() != QLatin1String("covered-table-cell")) {
@@ -287,7 +358,9 @@ Result<QList<SheetRow>> odsRows(const OfficeZip& zip, const QString& fileName)
                 continue;
             }
             const int span = qBound(1, attribute(xml, QLatin1String("number-columns-repeated")).toInt(), SheetColumnLimit);
-            QString text = odfCell(xml);
+            bool picture = false;
+            QString text = odfCell(xml, &picture);
+            row.picture = row.picture || picture;
             for (int k = 0; k < span && column < SheetColumnLimit; ++k)
                 putCell(row, column++, text);
             if (column >= SheetColumnLimit)

@@ -207,8 +207,14 @@ QString sample(const QString& text)
 QuestionFormat readText(const QString& text, const QString& marked, const QString& name, Collector& out)
 {
     const QString start = sample(text);
-    if (extensionOf(name) == QLatin1String("csv"))
+    if (extensionOf(name) == QLatin1String("csv")) {
+        // The quiz's records saved under a spreadsheet's name.
+        if (recordLines(start) > 0 && csvRows(start, guessCsvSeparator(start)) == 0) {
+            readRecords(text, out);
+            return QuestionFormat::Records;
+        }
         return readSheetText(text, out);
+    }
     for (const QChar sep : { u';', u'\t', u',' })
         if (hasTemplateHeader(start, sep))
             return readSheetText(text, out);

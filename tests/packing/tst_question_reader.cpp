@@ -113,6 +113,13 @@ private slots:
             << QStringList { "wiersz 6: skrócone z 4 odpowiedzi, pominięta: „sowa”" }
             << QStringList { "wiersz 7: numer dobrej odpowiedzi „4” nie jest 1, 2 ani 3" }
             << "Rozpoznano arkusz z kolumnami: pytanie, trzy odpowiedzi, numer dobrej: 5 pytań, 1 skrócone z 4 odpowiedzi, 1 odrzucone";
+        // A picture over a question's cell: the question can't be asked
+        // without it.
+        for (const char* file : { "obrazek.xlsx", "obrazek.ods" })
+            QTest::newRow(file) << file
+                                << QStringList { "Który ptak nie lata?*struś*kos*wróbel*1", "Ile nóg ma pająk?*6*8*10*2" }
+                                << QStringList {} << QStringList { "wiersz 3: " + kPicture }
+                                << "Rozpoznano arkusz z kolumnami: pytanie, trzy odpowiedzi, numer dobrej: 2 pytania, 1 odrzucone";
         QTest::newRow("Excel's Unicode text")
             << "excel-unicode.txt"
             << QStringList { "Jaki kolor mają liście jesienią?*żółty*niebieski*fioletowy*1", "Ile nóg ma \"owad\"?*4*6*8*2",
@@ -300,6 +307,8 @@ private slots:
         QTest::newRow("semicolons, commas in the cells")
             << QByteArray("Co je kot, a co pies?;mleko, kości;kamienie;piasek;1\nIle to 2+2?;4;5;6;1\n")
             << QStringList { "Co je kot, a co pies?*mleko, kości*kamienie*piasek*1", "Ile to 2+2?*4*5*6*1" };
+        QTest::newRow("the quiz's records under a sheet's name")
+            << QByteArray("Co je kot, a co pies?*mleko*kamienie*piasek*1\n") << QStringList { "Co je kot, a co pies?*mleko*kamienie*piasek*1" };
     }
     void csvSeparators()
     {
