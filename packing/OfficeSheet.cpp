@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "packing/OfficeSheet.h"
 
+#include "packing/OfficeXml.h"
+
 #include <QSet>
 #include <QXmlStreamReader>
 
@@ -11,23 +13,6 @@ namespace {
 // Rows that repeat one content (LibreOffice's way of writing a filled-down
 // range) are taken at most this many times.
 constexpr int kRepeatedRows = 1000;
-
-Error damaged(const QString& fileName, const QString& member, const QXmlStreamReader& xml)
-{
-    return Error { QStringLiteral("%1 jest uszkodzony: część „%2” nie jest poprawnym XML-em (wiersz %3: %4)")
-                       .arg(fileName, member)
-                       .arg(xml.lineNumber())
-                       .arg(xml.errorString()) };
-}
-
-// An attribute by its local name, whatever its prefix.
-QString attribute(const QXmlStreamReader& xml, QLatin1String name)
-{
-    for (const QXmlStreamAttribute& a : xml.attributes())
-        if (a.name() == name)
-            return a.value().toString();
-    return {};
-}
 
 // "B9" -> 1 (columns from 0); -1 without letters.
 int columnOf(const QString& ref)
@@ -102,7 +87,7 @@ Result<QStringList> sharedStrings(const OfficeZip& zip, const QString& fileName)
             strings.append(excelText(xml));
     }
     if (xml.hasError())
-        return damaged(fileName, member, xml);
+        return damagedXml(fileName, member, xml);
     return strings;
 }
 
@@ -122,25 +107,25 @@ Result<QString> firstSheet(const OfficeZip& zip, const QString& fileName)
     while (!xml.atEnd() && id.isEmpty()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("sheet"))
-            id = attribute(xml, QLatin1String("id"));
+            id = xmlAttribute(xml, QLatin1String("id"));
     }
     if (xml.hasError())
-        return damaged(fileName, workbook, xml);
+        return damagedXml(fileName, workbook, xml);
     auto relBytes = zip.member(rels);
     if (!relBytes)
         return relBytes.error();
     QXmlStreamReader r(*relBytes);
     while (!r.atEnd()) {
         r.readNext();
-        if (r.isStartElement() && r.name() == QLatin1String("Relationship") && attribute(r, QLatin1String("Id")) == id) {
-            QString target = attribute(r, QLatin1String("Target"));
+        if (r.isStartElement() && r.name() == QLatin1String("Relationship") && xmlAttribute(r, QLatin1String("Id")) == id) {
+            QString target = xmlAttribute(r, QLatin1String("Target"));
             if (target.startsWith(u'/'))
                 return target.mid(1);
             return QStringLiteral("xl/") + target;
         }
     }
     if (r.hasError())
-        return damaged(fileName, rels, r);
+        return damagedXml(fileName, rels, r);
     return fallback;
 }
 
@@ -155,7 +140,7 @@ QString odfParagraph(QXmlStreamReader& xml)
         if (xml.isStartElement()) {
             ++depth;
             if (xml.name() == QLatin1String("s")) {
-                const int n = qBound(1, attribute(xml, QLatin1String("c")).toInt(), 100);
+                const int n = qBound(1, xmlAttribute(xml, QLatin1String("c")).toInt(), 100);
                 text += QString(n, u' ');
             } else if (xml.name() == QLatin1String("tab")) {
                 text += u'\t';
@@ -225,8 +210,8 @@ QSet<int> pictureRows(const OfficeZip& zip, const QString& sheet)
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement() && r.name() == QLatin1String("Relationship")
-            && attribute(r, QLatin1String("Type")).endsWith(QLatin1String("/drawing")))
-            drawings.append(resolve(folder, attribute(r, QLatin1String("Target"))));
+            && xmlAttribute(r, QLatin1String("Type")).endsWith(QLatin1String("/drawing")))
+            drawings.append(resolve(folder, xmlAttribute(r, QLatin1String("Target"))));
     }
     for (const QString& drawing : std::as_const(drawings)) {
         auto bytes = zip.member(drawing);
@@ -278,7 +263,7 @@ Result<QList<SheetRow>> xlsxRows(const OfficeZip& zip, const QString& fileName)
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("row")) {
-            const int r = attribute(xml, QLatin1String("r")).toInt();
+            const int r = xmlAttribute(xml, QLatin1String("r")).toInt();
             row = SheetRow { r > 0 ? r : nextRow, {}, {}, false };
             nextRow = row.number + 1;
             nextColumn = 0;
@@ -289,11 +274,11 @@ Result<QList<SheetRow>> xlsxRows(const OfficeZip& zip, const QString& fileName)
                 rows.append(row);
             inRow = false;
         } else if (inRow && xml.isStartElement() && xml.name() == QLatin1String("c")) {
-            int column = columnOf(attribute(xml, QLatin1String("r")));
+            int column = columnOf(xmlAttribute(xml, QLatin1String("r")));
             if (column < 0)
                 column = nextColumn;
             nextColumn = column + 1;
-            const QString type = attribute(xml, QLatin1String("t"));
+            const QString type = xmlAttribute(xml, QLatin1String("t"));
             QString value;
             QString inline_;
             while (xml.readNextStartElement()) {
@@ -320,7 +305,7 @@ Result<QList<SheetRow>> xlsxRows(const OfficeZip& zip, const QString& fileName)
         }
     }
     if (xml.hasError())
-        return damaged(fileName, *member, xml);
+        return damagedXml(fileName, *member, xml);
     return rows;
 }
 
@@ -349,7 +334,7 @@ Result<QList<SheetRow>> odsRows(const OfficeZip& zip, const QString& fileName)
         }
         if (tableDepth != 1 || !xml.isStartElement() || xml.name() != QLatin1String("table-row"))
             continue;
-        const int repeat = qMax(1, attribute(xml, QLatin1String("number-rows-repeated")).toInt());
+        const int repeat = qMax(1, xmlAttribute(xml, QLatin1String("number-rows-repeated")).toInt());
         SheetRow row { nextRow, {}, {}, false };
         int column = 0;
         while (xml.readNextStartElement()) {
@@ -357,7 +342,7 @@ Result<QList<SheetRow>> odsRows(const OfficeZip& zip, const QString& fileName)
                 xml.skipCurrentElement();
                 continue;
             }
-            const int span = qBound(1, attribute(xml, QLatin1String("number-columns-repeated")).toInt(), SheetColumnLimit);
+            const int span = qBound(1, xmlAttribute(xml, QLatin1String("number-columns-repeated")).toInt(), SheetColumnLimit);
             bool picture = false;
             QString text = odfCell(xml, &picture);
             row.picture = row.picture || picture;
@@ -375,7 +360,7 @@ Result<QList<SheetRow>> odsRows(const OfficeZip& zip, const QString& fileName)
         }
     }
     if (xml.hasError())
-        return damaged(fileName, member, xml);
+        return damagedXml(fileName, member, xml);
     return rows;
 }
 

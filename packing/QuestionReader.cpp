@@ -164,13 +164,11 @@ bool hasTemplateHeader(const QString& text, QChar separator)
 
 void readRecords(const QString& text, Collector& out)
 {
-    QStringList lines = text.split(u'\n');
+    const QStringList lines = sourceLines(text);
     for (int i = 0; i < lines.size(); ++i) {
         if (!out.tick(i + 1, lines.size()))
             return;
-        QString line = lines[i];
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+        const QString& line = lines[i];
         if (line.trimmed().isEmpty())
             continue;
         QStringList fields = line.split(u'*');
