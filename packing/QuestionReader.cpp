@@ -315,7 +315,7 @@ QString questionFormatName(QuestionFormat format)
     case QuestionFormat::Records:
         return QStringLiteral("pytania w zapisie Lumory");
     case QuestionFormat::Csv:
-        return QStringLiteral("arkusz z kolumnami: pytanie, trzy odpowiedzi, numer dobrej");
+        return QStringLiteral("arkusz z pytaniem, trzema odpowiedziami i numerem dobrej");
     case QuestionFormat::Kahoot:
         return QStringLiteral("arkusz Kahoot!");
     case QuestionFormat::Quizizz:
