@@ -17,10 +17,10 @@
 #include "SaveFlow.h"
 #include "SetFile.h"
 #include "packing/CaptionRules.h"
+#include "ui/HelpOpener.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -208,13 +208,16 @@ void EditorWindow::openHelp()
         QMessageBox::information(this, kEditorTitle, QStringLiteral("Nie znaleziono pomocy (Lumora.html)."));
         return;
     }
-    // Without a web browser the desktop would open nothing and say nothing.
-    if (!webBrowserInstalled(QProcessEnvironment::systemEnvironment())
-        || !QDesktopServices::openUrl(QUrl::fromLocalFile(help).resolved(QUrl(QStringLiteral("#zestawy")))))
+    const auto noBrowser = [this, help] {
         QMessageBox::information(this, kEditorTitle,
             QStringLiteral("Pomocy nie można otworzyć: na tym komputerze nie ma przeglądarki internetowej.\n\n"
                            "Pomoc to plik %1; otwórz go w przeglądarce, gdy będzie zainstalowana, albo na innym komputerze.")
                 .arg(QDir::toNativeSeparators(help)));
+    };
+    // Without a web browser the desktop would open nothing and say nothing.
+    if (!webBrowserInstalled(QProcessEnvironment::systemEnvironment())
+        || !ui::openHelp(QUrl::fromLocalFile(help).resolved(QUrl(QStringLiteral("#zestawy"))), this, noBrowser))
+        noBrowser();
 }
 
 QAction* EditorWindow::action(const QString& name) const

@@ -31,18 +31,6 @@ namespace {
 
 constexpr QSize kPupilSize(384, 256);
 
-QString checksHtml(const QList<Check>& checks, const QString& allGood)
-{
-    if (checks.isEmpty())
-        return QStringLiteral("<span style='color:#1f7a3a'>✔ %1</span>").arg(allGood.toHtmlEscaped());
-    QStringList lines;
-    for (const Check& c : checks)
-        lines.append(c.level == Check::Error
-                ? QStringLiteral("<span style='color:#b00020'>✖ %1</span>").arg(c.message.toHtmlEscaped())
-                : QStringLiteral("<span style='color:#9a6200'>⚠ %1</span>").arg(c.message.toHtmlEscaped()));
-    return lines.join(QStringLiteral("<br>"));
-}
-
 // A box of `lines` lines of text for a label whose text changes, scrolling
 // when it holds more.
 QScrollArea* fixedHeightBox(QLabel* label, int lines, QWidget* parent)

@@ -7,6 +7,7 @@
 #include "Questions.h"
 #include "SetDocument.h"
 #include "SetFile.h"
+#include "ShortList.h"
 #include "data/PictureData.h"
 #include "packing/CaptionRules.h"
 
@@ -39,8 +40,7 @@ SaveProblems saveProblems(const SetDocument& doc)
                     problems.firstPicture = i;
             }
     errors += questionErrors(doc, &problems.firstQuestion);
-    if (errors.size() > 12)
-        errors = errors.mid(0, 12) << QStringLiteral("…");
+    errors = shortList(errors);
     return problems;
 }
 
@@ -71,7 +71,9 @@ bool SaveFlow::mayBeSavedIn(const QString& path, const std::function<void()>& af
                        "Do poprawienia:\n%1\n\n"
                        "Niedokończony zestaw możesz zapisać w innym folderze i dokończyć później.")
             .arg(problems.errors.join(u'\n')),
-        { QStringLiteral("Zapisz w innym folderze…"), QStringLiteral("Wróć do poprawiania") }, 0, 1);
+        // Return goes back: a teacher typing on with Return would otherwise
+        // type into a file dialog she never asked for.
+        { QStringLiteral("Zapisz w innym folderze…"), QStringLiteral("Wróć do poprawiania") }, 1, 1);
     if (answer == 0)
         saveAs(after);
     return false;

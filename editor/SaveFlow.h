@@ -24,8 +24,8 @@ class SetDocument;
 // The file dialogs' filter for sets.
 extern const QString kSetFileFilter;
 
-// What keeps the set from being played, for the teacher: at most a dozen
-// lines, and where the first problem is.
+// What keeps the set from being played, for the teacher (a short list,
+// ShortList.h), and where the first problem is.
 struct SaveProblems {
     QStringList errors;
     int firstPicture = -1;

@@ -3,6 +3,7 @@
 
 #include "EditorLook.h"
 #include "EditorWindow.h"
+#include "FreedMemory.h"
 #include "SessionEnd.h"
 #include "ui/QtTranslations.h"
 #include "shell/DesktopSession.h"
@@ -13,6 +14,7 @@
 int main(int argc, char* argv[])
 {
     lumora::requireDesktopSession("lumora-zestawy");
+    lumora::editor::returnLargeBlocksWhenFreed();
     QApplication app(argc, argv);
     lumora::ui::loadQtPolish(app);
     lumora::desktopSessionFound();

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -244,17 +245,35 @@ void TestEditorWindow::unfinishedSetIsSavedOutsideTheProgramFolderOnly()
     addPhotos(window, dir.path(), 2);
     window.document()->setText(1, TextField::Name, QStringLiteral("lis"));
 
-    // Not where the pupils would see it: the teacher is told why and may go back.
+    // Not where the pupils would see it: the teacher is told why, and Return
+    // goes back to mending (no file dialog opens).
     window.document()->setFilePath(data + "/Las.dat");
     QString told;
+    QString defaultButton;
+    bool fileDialogOpened = false;
+    // Whatever Return opens is closed and noted, so that the test ends.
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    connect(&rescue, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            fileDialogOpened = true;
+            dialog->reject();
+        }
+    });
     QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            told = box->text();
-        if (QAbstractButton* back = modalButton(QStringLiteral("Wróć do poprawiania")))
-            back->click();
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        told = box->text();
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        rescue.start(300);
+        QTest::keyClick(box, Qt::Key_Return);
     });
     window.save();
+    rescue.stop();
     QVERIFY(told.contains(QStringLiteral("Brak nazwy")));
+    QCOMPARE(defaultButton, QStringLiteral("Wróć do poprawiania"));
+    QVERIFY(!fileDialogOpened);
     QVERIFY(!QFileInfo::exists(data + "/Las.dat"));
 
     // Anywhere else it is saved, and opens again at its first picture to mend.
