@@ -23,6 +23,7 @@ class QRadioButton;
 
 namespace lumora::editor {
 
+class QuestionImportSession;
 class QuestionList;
 class QuizTryOut;
 class SetDocument;
@@ -43,8 +44,12 @@ public:
     void removeCurrent() override;
     bool canMove(int delta) const override;
     void moveCurrent(int delta) override;
-    // Asks for a file and imports it; `path` given skips the dialog.
+    // Asks for a file and imports it; `path` given skips the dialog. The
+    // file is read off the GUI thread, then shown for the teacher to take.
     void importQuestions(const QString& path = {});
+    // The clipboard's questions (a test copied from a document), the same way.
+    void pasteQuestions();
+    QuestionImportSession* importSession() const { return m_import; }
     // Plays the set's quiz in a window of its own.
     void tryQuiz();
 
@@ -71,7 +76,7 @@ private:
     QPushButton* m_down;
     QWidget* m_form;
     QuizTryOut* m_tryOut = nullptr;
-    QString m_importFolder;
+    QuestionImportSession* m_import;
     bool m_showing = false;
 };
 
