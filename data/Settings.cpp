@@ -9,7 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <limits>
 
@@ -162,10 +163,19 @@ void SettingsStore::removeStaleTemporaryFiles() const
     // A save that was killed before its rename leaves its temporary file.
     // Only names the save makes go, and no person would choose one: a file
     // "Lumo.ini.backup" that a teacher keeps beside the settings stays.
-    static const QRegularExpression stale(QStringLiteral("^\\.Lumo\\.ini\\.lumora-tmp-[A-Za-z0-9]{6}$"));
+    // Matched by hand: a regular expression here would bring its whole
+    // engine into memory at every start for one look at a folder.
+    const QLatin1String prefix(".Lumo.ini.lumora-tmp-");
+    const auto stale = [&prefix](const QString& name) {
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            return false;
+        return std::all_of(name.cbegin() + prefix.size(), name.cend(), [](QChar c) {
+            return c.unicode() < 128 && std::isalnum(c.unicode());
+        });
+    };
     const QDir dir(m_programDir);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (stale.match(name).hasMatch())
+        if (stale(name))
             QFile::remove(dir.filePath(name));
 }
 
