@@ -25,9 +25,17 @@ SpeechState ReadAloud::speechState() const
     return m_speech ? m_speech->state() : SpeechState::Starting;
 }
 
+void ReadAloud::wantSpeech()
+{
+    if (auto start = std::exchange(m_starter, {}))
+        start();
+}
+
 void ReadAloud::setSwitch(bool on)
 {
     m_switch = on;
+    if (on)
+        wantSpeech();
 }
 
 void ReadAloud::setScreenReader(bool running)
@@ -44,6 +52,11 @@ void ReadAloud::setScreenReader(bool running)
 
 void ReadAloud::stateChanged()
 {
+    // F5 pressed while the service was being reached: read now.
+    if (m_readWhenReady && speechState() != SpeechState::Starting) {
+        m_readWhenReady = false;
+        readAgain();
+    }
     // A service that went away ends the reading it had: nothing may wait
     // for it.
     if (m_reading && !canRead()) {
@@ -97,6 +110,11 @@ void ReadAloud::setAgainText(const QString& text)
 
 void ReadAloud::readAgain()
 {
+    wantSpeech();
+    if (speechState() == SpeechState::Starting) {
+        m_readWhenReady = true;
+        return;
+    }
     if (!canRead() || m_again.trimmed().isEmpty())
         return;
     // A pending `ended` stays: it belongs to this same text.
@@ -107,6 +125,7 @@ void ReadAloud::readAgain()
 
 bool ReadAloud::stop()
 {
+    m_readWhenReady = false;
     const bool was = m_reading;
     m_reading = false;
     ++m_generation;
@@ -120,6 +139,7 @@ bool ReadAloud::stop()
 
 void ReadAloud::clear()
 {
+    m_readWhenReady = false;
     m_ended = {};
     m_again.clear();
     if (m_reading) {

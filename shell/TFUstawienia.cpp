@@ -103,6 +103,10 @@ TFUstawienia::~TFUstawienia()
 
 void TFUstawienia::FormShow()
 {
+    // The dialog says whether reading aloud can work: the service is
+    // reached now, if nothing has asked for it before.
+    if (m_reading)
+        m_reading->wantSpeech();
     // Tempo 1..3 picks an item; below that none is selected, above it the
     // last. Clamped first: the file can hold any 32-bit value.
     RTempo->setItemIndex(std::clamp(m_data->Tempo(), 0, 4) - 1);
