@@ -74,7 +74,8 @@ public:
 
     // Words written in capitals ("NIESTETY, BŁĘDNIE", "LEW") in small
     // letters but the first of a run, so that a voice reads them as words
-    // rather than letter by letter.
+    // rather than letter by letter. Roman numerals ("XX wieku") and
+    // abbreviations with no vowel ("HMS") stay as written.
     static QString speakable(const QString& text);
 
 private:

@@ -213,6 +213,11 @@ private slots:
         QTest::newRow("a new sentence starts a new run") << "NIESTETY NIE. LEW" << "Niestety nie. Lew";
         QTest::newRow("ordinary text kept") << "Żyje w Afryce, a nie w USa." << "Żyje w Afryce, a nie w USa.";
         QTest::newRow("one capital kept") << "A to Ż" << "A to Ż";
+        // Roman numerals and abbreviations are not names in capitals.
+        QTest::newRow("century") << "Żył w XX wieku." << "Żył w XX wieku.";
+        QTest::newRow("numeral after a name") << "LEW żył w XIX wieku" << "Lew żył w XIX wieku";
+        QTest::newRow("numeral in a run of capitals") << "KAROL XII" << "Karol XII";
+        QTest::newRow("abbreviation without vowels") << "Okręt HMS Beagle" << "Okręt HMS Beagle";
     }
     void capitalsAreReadAsWords()
     {
