@@ -110,7 +110,7 @@ QByteArray settingsFileText(const Settings& s)
     QByteArray text = QByteArrayLiteral("[DATA]\r\nFolder=Data\r\n") + "Name=" + QByteArray::number(s.SetIndex)
         + "\r\n" + "Tempo=" + QByteArray::number(s.Tempo) + "\r\n" + "Blokada=" + QByteArray::number(s.Blokada)
         + "\r\n";
-    if (s.CzasPytania != kDefaults.CzasPytania)
+    if (s.CzasPytaniaChosen || s.CzasPytania != kDefaults.CzasPytania)
         text += "CzasPytania=" + QByteArray::number(s.CzasPytania) + "\r\n";
     if (s.Czytaj == 1)
         text += "Czytaj=1\r\n";
@@ -139,6 +139,7 @@ Status SettingsStore::LoadSettings(const QString& programDir)
         m_settings.Tempo = kDefaults.Tempo;
         m_settings.Blokada = kDefaults.Blokada;
         m_settings.CzasPytania = kDefaults.CzasPytania;
+        m_settings.CzasPytaniaChosen = false;
         m_settings.Czytaj = kDefaults.Czytaj;
         return SaveSettings();
     }
@@ -153,6 +154,7 @@ Status SettingsStore::LoadSettings(const QString& programDir)
     m_settings.Tempo = values.Tempo.value_or(kDefaults.Tempo);
     m_settings.Blokada = values.Blokada.value_or(kDefaults.Blokada);
     m_settings.CzasPytania = values.CzasPytania.value_or(kDefaults.CzasPytania);
+    m_settings.CzasPytaniaChosen = values.CzasPytania.has_value();
     // Only 1 turns reading on; any other value reads as off and is not kept.
     m_settings.Czytaj = values.Czytaj.value_or(kDefaults.Czytaj) == 1 ? 1 : 0;
     return status;

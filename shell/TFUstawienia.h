@@ -63,6 +63,7 @@ private:
 
     ShellData* m_data;
     ReadAloud* m_reading;
+    int m_shownTimeItem = 0; // the time choice shown when the dialog opened
 };
 
 } // namespace lumora::shell

@@ -41,6 +41,7 @@ namespace {
 class FakeShellData final : public ShellData {
 public:
     int setIndex = 0, tempo = 3, blokada = 1, czytaj = 0, sets = 3, czas = 9;
+    bool czasChosen = true;
     QStringList log;
     bool saveFails = false;
     QList<int> unreadableSets; // sets whose captions can't be read
@@ -52,7 +53,12 @@ public:
     int Blokada() const override { return blokada; }
     void setBlokada(int v) override { blokada = v; }
     int CzasPytania() const override { return czas; }
-    void setCzasPytania(int v) override { czas = v; }
+    void setCzasPytania(int v) override
+    {
+        czas = v;
+        czasChosen = true;
+    }
+    bool CzasPytaniaChosen() const override { return czasChosen; }
     int Czytaj() const override { return czytaj; }
     void setCzytaj(int v) override { czytaj = v; }
     int SetCount() const override { return sets; }
@@ -430,6 +436,27 @@ private slots:
         d->RCzas->button(1)->click();
         d->BAnuluj->click();
         QCOMPARE(m_data.czas, stored);
+    }
+
+    // With no time chosen and a screen reader running the dialog shows the
+    // long time the quiz gives; confirmed untouched it chooses nothing, and
+    // the time the teacher picks is chosen.
+    void settingsDialogLeavesAnUnchosenTimeUnchosen()
+    {
+        m_data.czasChosen = false;
+        m_fakes.reading.setScreenReader(true);
+        TFUstawienia* d = w.FUstawienia;
+        d->showForm();
+        QCOMPARE(d->RCzas->itemIndex(), 1);
+        d->BWprowadz->click();
+        QVERIFY(!m_data.czasChosen);
+        QCOMPARE(m_data.czas, 9);
+
+        d->showForm();
+        d->RCzas->button(0)->click();
+        d->BWprowadz->click();
+        QVERIFY(m_data.czasChosen);
+        QCOMPARE(m_data.czas, 9);
     }
 
     // The time choice sits below the lock and reading aloud below the time,
