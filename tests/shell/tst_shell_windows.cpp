@@ -4,6 +4,7 @@
 #include "shell/Efekty.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TFAutor.h"
+#include "ui/Announcer.h"
 #include "shell/TForm1.h"
 #include "shell/TFUstawienia.h"
 #include "shell/TFWyborZestawu.h"
@@ -711,6 +712,22 @@ private slots:
         press(Qt::Key_Space); // Space opens as Return does
         QCOMPARE(form1()->menu().CurrentActivity, 7);
         QVERIFY(w.Fmapy->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // "O programie" takes no keys: Escape there leaves the keyboard on its
+    // disc, and the disc is said, as after the other windows.
+    void escapeFromTheAboutWindowSaysTheDisc()
+    {
+        activate();
+        form1()->LAutorzy->setFocus();
+        press(Qt::Key_Return);
+        QVERIFY(w.FAutor->isVisible());
+        QVERIFY(form1()->LAutorzy->hasFocus());
+        QStringList heard;
+        connect(form1()->speech(), &ui::Announcer::said, this, [&](const QString& t) { heard << t; });
+        press(Qt::Key_Escape);
+        QTRY_COMPARE(heard, QStringList { QStringLiteral("O programie.") });
+        QVERIFY(form1()->LAutorzy->hasFocus());
     }
 
     // Ctrl+L or Ctrl+U closed with Escape or Return gives the keyboard back
