@@ -299,7 +299,10 @@ void QuestionPage::setCurrentRow(int row)
 void QuestionPage::addQuestion()
 {
     const int row = currentRow() >= 0 ? currentRow() + 1 : m_questions->count();
-    m_questions->addQuestions({ QuestionFields {} }, row);
+    // No answer is right until the teacher says which.
+    QuestionFields fresh;
+    fresh.key = NoKey;
+    m_questions->addQuestions({ fresh }, row);
     m_question->setFocus(Qt::OtherFocusReason);
 }
 
@@ -400,8 +403,11 @@ void QuestionPage::showCurrent()
     for (int i = 0; i < 4; ++i)
         if (edits[i]->text() != texts[i])
             edits[i]->setText(texts[i]);
+    // A group that allows one choice can't otherwise be left with none.
+    m_keyGroup->setExclusive(false);
     for (int i = 0; i < 3; ++i)
         m_keys[i]->setChecked(any && q.key == i + 1);
+    m_keyGroup->setExclusive(true);
     QList<packing::CaptionCheck> byField[4];
     QList<packing::CaptionCheck> whole;
     if (any) {

@@ -7,6 +7,7 @@
 #include "QuestionPage.h"
 #include "QuizTryOut.h"
 #include "SetDocument.h"
+#include "SetFile.h"
 #include "activities/quiz/TForm2.h"
 #include "ui/ImageControl.h"
 #include "ui/Label.h"
@@ -171,6 +172,44 @@ private slots:
         QCOMPARE(w.window.document()->at(0).name, QStringLiteral("LIS"));
         QCOMPARE(w.window.document()->at(1).name, QStringLiteral("SOWA"));
         QCOMPARE(w.window.findChild<QAction*>(QStringLiteral("remove"))->text(), QStringLiteral("&Usuń pytanie"));
+    }
+
+    // A new question has no right answer until the teacher chooses one: no
+    // choice is marked and a red check says so. Saved unfinished outside the
+    // program's folder, it opens again as it was left.
+    void newQuestionHasNoRightAnswerUntilChosen()
+    {
+        Window w;
+        QTest::mouseClick(w.child<QPushButton>("addQuestion"), Qt::LeftButton);
+        for (const char* key : { "key1", "key2", "key3" })
+            QVERIFY(!w.child<QRadioButton>(key)->isChecked());
+        QCOMPARE(w.list->at(0).key, NoKey);
+        const QString unchosen = QStringLiteral("Nie wybrano dobrej odpowiedzi");
+        QVERIFY(w.child<QLabel>("recordChecks")->text().contains(unchosen));
+        QVERIFY(w.child<QLabel>("recordChecks")->text().contains(QStringLiteral("#b00020")));
+        QVERIFY(!questionErrors(*w.window.document()).isEmpty());
+
+        typeText(w.child<QLineEdit>("question"), QStringLiteral("Który ptak nie lata?"));
+        for (int i = 0; i < 3; ++i)
+            typeText(w.child<QLineEdit>(QStringLiteral("answer%1").arg(i + 1).toLatin1().constData()),
+                QStringList { "struś", "wróbel", "sikora" }[i]);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ptaki.dat"));
+        QString error;
+        QVERIFY2(saveSetFile(*w.window.document(), path, &error), qPrintable(error));
+        EditorWindow again;
+        QVERIFY(again.openSetFile(path));
+        QCOMPARE(again.document()->questions()->count(), 1);
+        QCOMPARE(again.document()->questions()->at(0).key, NoKey);
+        QCOMPARE(again.document()->questions()->at(0).answers[0], QStringLiteral("struś"));
+
+        QTest::mouseClick(w.child<QRadioButton>("key1"), Qt::LeftButton);
+        QCOMPARE(w.list->at(0).key, 1);
+        QVERIFY(!w.child<QLabel>("recordChecks")->text().contains(unchosen));
+        QVERIFY(questionErrors(*w.window.document()).isEmpty());
+        // Undo takes the choice back to none.
+        w.window.document()->undoStack()->undo();
+        QVERIFY(!w.child<QRadioButton>("key1")->isChecked());
     }
 
     // "Wypróbuj" plays the program's quiz on the set's questions as they are.
