@@ -2,6 +2,7 @@
 #include "QuestionPage.h"
 
 #include "Checks.h"
+#include "QuestionField.h"
 #include "QuestionImport.h"
 #include "QuestionList.h"
 #include "QuizTryOut.h"
@@ -186,7 +187,7 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     tryIt->setToolTip(QStringLiteral("Zagraj w „Sprawdź, ile wiesz” na pytaniach tego zestawu, tak jak zobaczą go uczniowie"));
 
     m_form = new QWidget(this);
-    m_question = new QLineEdit(m_form);
+    m_question = new QuestionField(m_form);
     m_question->setObjectName(QStringLiteral("question"));
     m_question->setPlaceholderText(QStringLiteral("np. Który ptak nie lata?"));
     m_keyGroup = new QButtonGroup(this);
@@ -247,7 +248,7 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
 
     // The page's own widgets go before the list: edits they send after the
     // list is gone (as the window is torn down) reach no one.
-    connect(m_question, &QLineEdit::textEdited, m_questions, [this](const QString& text) {
+    connect(m_question, &QuestionField::textEdited, m_questions, [this](const QString& text) {
         m_questions->setField(currentRow(), 0, text);
     });
     for (int i = 0; i < 3; ++i)
@@ -255,7 +256,7 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
             m_questions->setField(currentRow(), i + 1, text);
         });
     connect(m_keyGroup, &QButtonGroup::idClicked, m_questions, [this](int key) { m_questions->setKey(currentRow(), key); });
-    connect(m_question, &QLineEdit::returnPressed, this, [this] { m_answers[0]->setFocus(Qt::TabFocusReason); });
+    connect(m_question, &QuestionField::returnPressed, this, [this] { m_answers[0]->setFocus(Qt::TabFocusReason); });
     for (int i = 0; i < 2; ++i)
         connect(m_answers[i], &QLineEdit::returnPressed, this, [this, i] { m_answers[i + 1]->setFocus(Qt::TabFocusReason); });
     connect(add, &QPushButton::clicked, this, &QuestionPage::addQuestion);
@@ -398,11 +399,11 @@ void QuestionPage::showCurrent()
     m_up->setEnabled(row > 0);
     m_down->setEnabled(any && row < m_questions->count() - 1);
     const QuestionFields q = any ? m_questions->at(row) : QuestionFields {};
-    QLineEdit* edits[4] = { m_question, m_answers[0], m_answers[1], m_answers[2] };
     const QString texts[4] = { q.question, q.answers[0], q.answers[1], q.answers[2] };
-    for (int i = 0; i < 4; ++i)
-        if (edits[i]->text() != texts[i])
-            edits[i]->setText(texts[i]);
+    m_question->setText(texts[0]);
+    for (int i = 1; i < 4; ++i)
+        if (m_answers[i - 1]->text() != texts[i])
+            m_answers[i - 1]->setText(texts[i]);
     // A group that allows one choice can't otherwise be left with none.
     m_keyGroup->setExclusive(false);
     for (int i = 0; i < 3; ++i)

@@ -23,6 +23,7 @@ class QRadioButton;
 
 namespace lumora::editor {
 
+class QuestionField;
 class QuestionList;
 class QuizTryOut;
 class SetDocument;
@@ -59,7 +60,7 @@ private:
     QuestionList* m_questions;
     QListView* m_list;
     QLabel* m_setChecks;
-    QLineEdit* m_question;
+    QuestionField* m_question;
     QLineEdit* m_answers[3];
     QRadioButton* m_keys[3];
     QLabel* m_fieldChecks[4];

@@ -3,6 +3,7 @@
 // do to the set's questions.
 #include "Checks.h"
 #include "EditorWindow.h"
+#include "QuestionField.h"
 #include "QuestionList.h"
 #include "QuestionPage.h"
 #include "QuizTryOut.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QClipboard>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -46,7 +49,7 @@ struct Window {
     void typeQuestion(const QString& question, const QStringList& answers, int key)
     {
         QTest::mouseClick(child<QPushButton>("addQuestion"), Qt::LeftButton);
-        auto* edit = child<QLineEdit>("question");
+        auto* edit = child<QuestionField>("question");
         QCOMPARE(QApplication::focusWidget(), edit);
         typeText(edit, question);
         for (int i = 0; i < 3; ++i)
@@ -125,7 +128,7 @@ private slots:
         Window w;
         w.list->addQuestions({ { "A?", { "1", "2", "3" }, 1 }, { "B?", { "1", "2", "3" }, 1 }, { "C?", { "1", "2", "3" }, 1 } });
         w.page->setCurrentRow(0);
-        auto* question = w.child<QLineEdit>("question");
+        auto* question = w.child<QuestionField>("question");
         question->setFocus();
         QTest::keyClicks(question, QStringLiteral("x"));
         QCOMPARE(w.list->at(0).question, QStringLiteral("A?x"));
@@ -174,6 +177,39 @@ private slots:
         QCOMPARE(w.window.findChild<QAction*>(QStringLiteral("remove"))->text(), QStringLiteral("&Usuń pytanie"));
     }
 
+    // A long question wraps in its field, two or three lines high, instead of
+    // scrolling sideways; it stays one line of the set's file.
+    void longQuestionWrapsInItsField()
+    {
+        Window w;
+        w.window.resize(900, 700);
+        QTest::mouseClick(w.child<QPushButton>("addQuestion"), Qt::LeftButton);
+        auto* field = w.child<QuestionField>("question");
+        QVERIFY(field);
+        const int line = field->fontMetrics().lineSpacing();
+        QVERIFY2(field->viewport()->height() >= 3 * line && field->height() < 5 * line,
+            qPrintable(QStringLiteral("%1 for lines of %2").arg(field->height()).arg(line)));
+        QString question;
+        while (question.size() < 150)
+            question += QStringLiteral("Który z ptaków widzianych nad jeziorem ma najdłuższy dziób? ");
+        question = question.left(150).trimmed();
+        typeText(field, question);
+        QCOMPARE(w.list->at(0).question, question);
+        QVERIFY2(field->document()->lineCount() >= 2 && field->document()->lineCount() <= 3,
+            qPrintable(QString::number(field->document()->lineCount())));
+        QVERIFY(!field->verticalScrollBar()->isVisible());
+        // Return goes on to the first answer, adding no line break.
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.child<QLineEdit>("answer1"));
+        QCOMPARE(w.list->at(0).question, question);
+        // A pasted line break becomes a blank.
+        field->setFocus();
+        field->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("Który ptak\nnie lata?"));
+        field->paste();
+        QCOMPARE(w.list->at(0).question, QStringLiteral("Który ptak nie lata?"));
+    }
+
     // A new question has no right answer until the teacher chooses one: no
     // choice is marked and a red check says so. Saved unfinished outside the
     // program's folder, it opens again as it was left.
@@ -189,7 +225,7 @@ private slots:
         QVERIFY(w.child<QLabel>("recordChecks")->text().contains(QStringLiteral("#b00020")));
         QVERIFY(!questionErrors(*w.window.document()).isEmpty());
 
-        typeText(w.child<QLineEdit>("question"), QStringLiteral("Który ptak nie lata?"));
+        typeText(w.child<QuestionField>("question"), QStringLiteral("Który ptak nie lata?"));
         for (int i = 0; i < 3; ++i)
             typeText(w.child<QLineEdit>(QStringLiteral("answer%1").arg(i + 1).toLatin1().constData()),
                 QStringList { "struś", "wróbel", "sikora" }[i]);

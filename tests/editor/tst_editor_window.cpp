@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -66,6 +67,7 @@ private slots:
     // Copies of unsaved work go to a test folder, not the user's.
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void nameTurnsToCapitalsAsTyped();
+    void roomLeftCountsOnlyWhatIsTyped();
     void undoKeysUndoTheSetNotTheField();
     void tileClickMarksRegion();
     void deleteAndMoveFromTheKeyboard();
@@ -95,6 +97,24 @@ void TestEditorWindow::nameTurnsToCapitalsAsTyped()
     typeText(name, QStringLiteral("  "));
     QMetaObject::invokeMethod(name, "editingFinished");
     QCOMPARE(window.document()->at(0).name, QStringLiteral("ŻÓŁW BŁOTNY"));
+}
+
+// A picture with nothing typed uses none of the caption's 300 characters;
+// once a name is typed, the name, " - " and the description count.
+void TestEditorWindow::roomLeftCountsOnlyWhatIsTyped()
+{
+    QTemporaryDir dir;
+    EditorWindow window;
+    window.show();
+    addPhotos(window, dir.path(), 1);
+    auto* form = window.findChild<PictureForm*>();
+    auto* room = form->findChild<QLabel*>(QStringLiteral("roomLeft"));
+    QVERIFY(room);
+    QVERIFY2(!room->text().contains(QStringLiteral("297")), qPrintable(room->text()));
+    QVERIFY(room->text().contains(QStringLiteral("300")));
+    form->nameEdit()->setFocus();
+    typeText(form->nameEdit(), QStringLiteral("lis"));
+    QCOMPARE(room->text(), QStringLiteral("Zostało 294 z 300 znaków, które pokazuje „Zwierzęta na kontynentach”."));
 }
 
 void TestEditorWindow::undoKeysUndoTheSetNotTheField()
