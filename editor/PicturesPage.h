@@ -17,6 +17,7 @@ class QLabel;
 
 namespace lumora::editor {
 
+class ChecksBox;
 class CropView;
 class PhotoImportSession;
 class PictureForm;
@@ -79,10 +80,12 @@ private:
     const PhotoImportSession* m_import;
     PictureStrip* m_strip = nullptr;
     QLabel* m_setChecks = nullptr;
+    ChecksBox* m_setChecksBox = nullptr;
     CropView* m_crop = nullptr;
     QLabel* m_preview = nullptr;
     QLabel* m_previewProblem = nullptr;
     QLabel* m_checks = nullptr;
+    ChecksBox* m_checksBox = nullptr;
     PictureForm* m_form = nullptr;
     WorkingViews* m_views = nullptr;
     QTimer m_exactTimer;

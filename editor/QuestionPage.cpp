@@ -2,6 +2,7 @@
 #include "QuestionPage.h"
 
 #include "Checks.h"
+#include "ChecksBox.h"
 #include "QuestionField.h"
 #include "QuestionImport.h"
 #include "QuestionList.h"
@@ -232,7 +233,9 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     left->addWidget(heading(QStringLiteral("&Lista pytań"), m_list, this));
     left->addWidget(m_list, 1);
     left->addLayout(buttons);
-    left->addWidget(m_setChecks);
+    // Many repeats scroll in their box instead of squeezing the list.
+    m_setChecksBox = new ChecksBox(m_setChecks, 3, 8, this);
+    left->addWidget(m_setChecksBox);
     auto* leftBox = new QWidget(this);
     leftBox->setLayout(left);
     left->setContentsMargins(0, 0, 0, 0);
@@ -453,7 +456,7 @@ void QuestionPage::updateSetChecks()
         text += QStringLiteral("<span style='color:#1f7a3a'>✔ „Sprawdź, ile wiesz” zada te pytania.</span>");
     else
         text += checksHtml(checks);
-    m_setChecks->setText(text);
+    m_setChecksBox->setText(text);
 }
 
 bool QuestionPage::eventFilter(QObject* watched, QEvent* event)

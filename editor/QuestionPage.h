@@ -23,6 +23,7 @@ class QRadioButton;
 
 namespace lumora::editor {
 
+class ChecksBox;
 class QuestionField;
 class QuestionList;
 class QuizTryOut;
@@ -60,6 +61,7 @@ private:
     QuestionList* m_questions;
     QListView* m_list;
     QLabel* m_setChecks;
+    ChecksBox* m_setChecksBox = nullptr;
     QuestionField* m_question;
     QLineEdit* m_answers[3];
     QRadioButton* m_keys[3];

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QClipboard>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -208,6 +209,28 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("Który ptak\nnie lata?"));
         field->paste();
         QCOMPARE(w.list->at(0).question, QStringLiteral("Który ptak nie lata?"));
+    }
+
+    // Twelve repeated questions give twelve warnings: they scroll in their
+    // box below the list, which keeps its room.
+    void manyWarningsKeepTheListsRoom()
+    {
+        Window w;
+        w.window.resize(1010, 730);
+        w.list->addQuestions({ { "A?", { "1", "2", "3" }, 1 } });
+        QTest::qWait(50);
+        const int before = w.page->listView()->height();
+        QList<QuestionFields> repeats;
+        for (int i = 0; i < 12; ++i)
+            repeats.append({ "A?", { "1", "2", "3" }, 1 });
+        w.list->addQuestions(repeats);
+        QVERIFY(w.child<QLabel>("questionSetChecks")->text().count(QStringLiteral("powtarza")) >= 12);
+        QTest::qWait(50);
+        const int line = w.page->listView()->fontMetrics().lineSpacing();
+        QVERIFY2(w.page->listView()->height() >= before - 6 * line,
+            qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(w.page->listView()->height())));
+        auto* box = w.page->findChild<QScrollArea*>(QStringLiteral("questionSetChecksBox"));
+        QVERIFY(box && box->verticalScrollBar()->maximum() > 0);
     }
 
     // A new question has no right answer until the teacher chooses one: no

@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -68,6 +70,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void nameTurnsToCapitalsAsTyped();
     void roomLeftCountsOnlyWhatIsTyped();
+    void setSummaryShowsEveryLine();
     void undoKeysUndoTheSetNotTheField();
     void tileClickMarksRegion();
     void deleteAndMoveFromTheKeyboard();
@@ -115,6 +118,29 @@ void TestEditorWindow::roomLeftCountsOnlyWhatIsTyped()
     form->nameEdit()->setFocus();
     typeText(form->nameEdit(), QStringLiteral("lis"));
     QCOMPARE(room->text(), QStringLiteral("Zostało 294 z 300 znaków, które pokazuje „Zwierzęta na kontynentach”."));
+}
+
+// The set's summary beside the pictures grows with its lines: the warning
+// about a small set, the pictures to mend and those with remarks all show
+// without scrolling, the last one ("⚠ Uwagi: 1 obrazek.") included.
+void TestEditorWindow::setSummaryShowsEveryLine()
+{
+    QTemporaryDir dir;
+    EditorWindow window;
+    window.resize(1010, 730);
+    window.show();
+    addPhotos(window, dir.path(), 3);
+    // Named and described but in no region: a remark, not an error.
+    window.document()->setText(0, TextField::Name, QStringLiteral("lis"));
+    window.document()->setText(0, TextField::Description, QStringLiteral("Rudy drapieżnik."));
+    auto* summary = window.findChild<QLabel*>(QStringLiteral("setChecks"));
+    QVERIFY(summary);
+    QTRY_VERIFY(summary->text().contains(QStringLiteral("Uwagi: 1 obrazek.")));
+    QVERIFY(summary->text().contains(QStringLiteral("Do poprawienia: 2 obrazki")));
+    auto* box = window.findChild<QScrollArea*>(QStringLiteral("setChecksBox"));
+    QVERIFY(box);
+    QTRY_COMPARE(box->verticalScrollBar()->maximum(), 0);
+    QVERIFY(box->viewport()->height() >= summary->heightForWidth(summary->width()));
 }
 
 void TestEditorWindow::undoKeysUndoTheSetNotTheField()
