@@ -2,6 +2,7 @@
 // The editor's "Pytania" page offscreen: what the teacher's keys and clicks
 // do to the set's questions.
 #include "Checks.h"
+#include "EditorLook.h"
 #include "EditorWindow.h"
 #include "QuestionField.h"
 #include "QuestionList.h"
@@ -231,6 +232,38 @@ private slots:
             qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(w.page->listView()->height())));
         auto* box = w.page->findChild<QScrollArea*>(QStringLiteral("questionSetChecksBox"));
         QVERIFY(box && box->verticalScrollBar()->maximum() > 0);
+    }
+
+    // On an empty list "Usuń pytanie", "Wyżej" and "Niżej" can't be used,
+    // and they look so beside "Dodaj pytanie"; with two questions they can.
+    void listButtonsShowWhenTheyCanAct()
+    {
+        qApp->setStyleSheet(editorStyleSheet()); // as the editor's main() sets it
+        const auto plain = qScopeGuard([] { qApp->setStyleSheet({}); });
+        Window w;
+        const auto face = [](QPushButton* b) {
+            const QImage image = b->grab().toImage();
+            return image.pixelColor(image.width() / 2, 3);
+        };
+        auto* add = w.child<QPushButton>("addQuestion");
+        for (const char* name : { "removeQuestion", "questionUp", "questionDown" }) {
+            QPushButton* b = w.child<QPushButton>(name);
+            QVERIFY2(!b->isEnabled(), name);
+            QVERIFY2(face(b) != face(add), name);
+        }
+        w.list->addQuestions({ { "A?", { "1", "2", "3" }, 1 }, { "B?", { "1", "2", "3" }, 1 } });
+        w.page->setCurrentRow(0);
+        QVERIFY(w.child<QPushButton>("removeQuestion")->isEnabled());
+        QVERIFY(w.child<QPushButton>("questionDown")->isEnabled());
+        QVERIFY(!w.child<QPushButton>("questionUp")->isEnabled());
+        // Back to empty: nothing to remove or move, in the menu either.
+        QTest::mouseClick(w.child<QPushButton>("removeQuestion"), Qt::LeftButton);
+        QTest::mouseClick(w.child<QPushButton>("removeQuestion"), Qt::LeftButton);
+        QCOMPARE(w.list->count(), 0);
+        for (const char* name : { "removeQuestion", "questionUp", "questionDown" })
+            QVERIFY2(!w.child<QPushButton>(name)->isEnabled(), name);
+        for (const char* action : { "remove", "earlier", "later" })
+            QVERIFY2(!w.window.findChild<QAction*>(QLatin1String(action))->isEnabled(), action);
     }
 
     // A new question has no right answer until the teacher chooses one: no
