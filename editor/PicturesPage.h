@@ -7,10 +7,6 @@
 // change goes to the document through its commands.
 
 #include "EditorPage.h"
-#include "packing/SetPacker.h"
-
-#include <QFutureWatcher>
-#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -21,6 +17,7 @@ class ChecksBox;
 class CropView;
 class PhotoImportSession;
 class PictureForm;
+class PicturePreparer;
 class PictureStrip;
 class SetDocument;
 class WorkingViews;
@@ -30,8 +27,8 @@ class PicturesPage : public QWidget, public EditorPage {
     Q_OBJECT
 public:
     // Photos still coming in from `import` don't take the selection from
-    // the picture the teacher is naming.
-    PicturesPage(SetDocument* doc, const PhotoImportSession* import, QWidget* parent = nullptr);
+    // the picture the teacher is naming; `preparer` makes the preview.
+    PicturesPage(SetDocument* doc, const PhotoImportSession* import, PicturePreparer* preparer, QWidget* parent = nullptr);
 
     PictureStrip* strip() const { return m_strip; }
     PictureForm* form() const { return m_form; }
@@ -68,7 +65,6 @@ signals:
 private:
     void showCurrent();
     void refreshPreview();
-    void prepareCurrentExactly();
     void updateChecks();
     // The screen-sized picture of the entry when it is read, else its overview.
     QImage shownImage(const PictureEntry& e) const;
@@ -78,6 +74,7 @@ private:
 
     SetDocument* m_doc;
     const PhotoImportSession* m_import;
+    PicturePreparer* m_preparer;
     PictureStrip* m_strip = nullptr;
     QLabel* m_setChecks = nullptr;
     ChecksBox* m_setChecksBox = nullptr;
@@ -88,10 +85,6 @@ private:
     ChecksBox* m_checksBox = nullptr;
     PictureForm* m_form = nullptr;
     WorkingViews* m_views = nullptr;
-    QTimer m_exactTimer;
-    QFutureWatcher<packing::PreparedPicture> m_exactWatcher;
-    int m_exactId = 0;
-    QRect m_exactCrop;
     // The dialog for photos opens where the last photos came from.
     QString m_photoFolder;
 };

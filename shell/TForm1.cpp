@@ -4,8 +4,9 @@
 #include "services/ReadAloud.h"
 #include "shell/ProgramState.h"
 #include "shell/CloseQuestion.h"
-#include "shell/Efekty.h"
+#include "resources/layouts/MainWindow.h"
 #include "ui/ErrorReport.h"
+#include "ui/HelpOpener.h"
 #include "ui/InputWatch.h"
 #include "ui/Layout.h"
 #include "ui/ResourcePictures.h"
@@ -13,15 +14,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QScreen>
-#include <QTimer>
-#include <cstdio>
 
 namespace lumora::shell {
 
@@ -37,21 +34,21 @@ const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QList<ui::ControlRow> kLayout = {
     { .name = "PTlo", .geometry = { 0, 0, 800, 572 } },
     { .name = "ImTlo", .geometry = { 0, 0, 800, 572 } },
-    { .name = "LMinimize", .geometry = { 707, 7, 32, 32 }, .hint = "Minimalizuj", .round = true },
-    { .name = "LClose", .geometry = { 755, 7, 32, 32 }, .hint = "Zamknij", .round = true },
-    { .name = "PNagl", .geometry = { 40, 64, 312, 26 }, .visible = false },
+    { .name = "LMinimize", .geometry = layouts::kMinimize.spot, .hint = "Minimalizuj", .round = true },
+    { .name = "LClose", .geometry = layouts::kClose.spot, .hint = "Zamknij", .round = true },
+    { .name = "PNagl", .geometry = layouts::kHeading, .visible = false },
     { .name = "ImNaglowek", .geometry = { 0, 0, 312, 26 } },
-    { .name = "PPodOkrogle", .geometry = { 618, 57, 167, 496 } },
+    { .name = "PPodOkrogle", .geometry = layouts::kMenuColumn },
     { .name = "ImPodOkrogle", .geometry = { 0, 0, 167, 496 } },
     { .name = "LPrzyciski", .geometry = { 0, 0, 167, 496 } },
-    { .name = "LSprawdz", .geometry = { 11, 11, 43, 43 }, .round = true },
-    { .name = "LStolice", .geometry = { 18, 83, 43, 43 }, .round = true },
-    { .name = "LPanstwo", .geometry = { 15, 147, 43, 43 }, .round = true },
-    { .name = "LPuzzle", .geometry = { 18, 211, 43, 43 }, .round = true },
-    { .name = "LMapy", .geometry = { 18, 283, 43, 43 }, .round = true },
-    { .name = "LWielcy", .geometry = { 19, 347, 43, 43 }, .round = true },
-    { .name = "LAutorzy", .geometry = { 26, 413, 25, 25 }, .round = true },
-    { .name = "LPomoc", .geometry = { 26, 455, 25, 25 }, .round = true },
+    { .name = "LSprawdz", .geometry = layouts::kSprawdz.spot, .round = true },
+    { .name = "LStolice", .geometry = layouts::kStolice.spot, .round = true },
+    { .name = "LPanstwo", .geometry = layouts::kPanstwo.spot, .round = true },
+    { .name = "LPuzzle", .geometry = layouts::kPuzzle.spot, .round = true },
+    { .name = "LMapy", .geometry = layouts::kMapy.spot, .round = true },
+    { .name = "LWielcy", .geometry = layouts::kWielcy.spot, .round = true },
+    { .name = "LAutorzy", .geometry = layouts::kAutorzy.spot, .round = true },
+    { .name = "LPomoc", .geometry = layouts::kPomoc.spot, .round = true },
     { .name = "LSprawdzText", .geometry = { 70, 40, 49, 33 }, .caption = "Sprawdź, ile wiesz", .fontColor = Qt::white, .wordWrap = true },
     { .name = "LStoliceText", .geometry = { 70, 96, 83, 33 }, .caption = "Rekordy w świecie przyrody", .fontColor = Qt::white, .wordWrap = true },
     { .name = "LCoToText", .geometry = { 70, 168, 59, 33 }, .caption = "Rozpoznaj to zwierzę", .fontColor = Qt::white, .wordWrap = true },
@@ -83,7 +80,7 @@ TForm1::TForm1(Services services, ShellData* data)
     // window (all children of this one) leaves the focus where it was, so
     // that a pupil's next letters still go into the answer box.
     setFocusPolicy(Qt::TabFocus);
-    m_openHelp = [this](const QUrl& url) { return openWithDesktop(url); };
+    m_openHelp = [this](const QUrl& url) { return ui::openHelp(url, this, [this, url] { tellNoBrowser(url); }); };
     buildControls();
     connectHandlers();
     program().menu = &m_menu;
@@ -144,7 +141,6 @@ void TForm1::buildControls()
     LPomoc->setAccessibleName(LPomocText->caption());
     LMinimize->setHotSpot(true);
     LClose->setHotSpot(true);
-    ImTlo->installEventFilter(this);
     LClose->installEventFilter(this);
 
     m_menuTabOrder = m_roundButtons;
@@ -184,6 +180,7 @@ void TForm1::setActivityWindows(const ActivityWindows& w)
                 focusMenu();
         });
         connect(f, &ui::Form::readAgainPressed, this, [this] { ui::guarded([this] { m_services.reading->readAgain(); }); });
+        connect(f, &ui::Form::helpPressed, this, [this] { ui::guarded([this] { LPomocClick(); }); });
     }
 }
 
@@ -198,12 +195,6 @@ void TForm1::focusMenu()
 {
     if (ui::Label* spot = hotSpotFor(m_menu.CurrentActivity))
         spot->setFocus(Qt::OtherFocusReason);
-}
-
-ui::Label* TForm1::hotSpotFor(Activity code) const
-{
-    const ActivityEntry* row = activityEntry(code);
-    return row ? hotSpot(row->hotSpot) : LSprawdz;
 }
 
 ui::Form* TForm1::closeQuestion()
@@ -243,6 +234,13 @@ void TForm1::keyPressEvent(QKeyEvent* e)
     // while the keyboard is on the menu.
     if (e->key() == Qt::Key_F5 && !e->isAutoRepeat()) {
         ui::guarded([this] { m_services.reading->readAgain(); });
+        e->accept();
+        return;
+    }
+    // F1 opens the help, as the "Pomoc" button does.
+    if (e->key() == Qt::Key_F1 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!e->isAutoRepeat())
+            ui::guarded([this] { LPomocClick(); });
         e->accept();
         return;
     }
@@ -393,32 +391,6 @@ void TForm1::tellNoBrowser(const QUrl& help)
         QStringLiteral("Pomoc"));
 }
 
-bool TForm1::openWithDesktop(const QUrl& url)
-{
-#ifdef Q_OS_WIN
-    return QDesktopServices::openUrl(url);
-#else
-    // Qt hands the file to xdg-open and reports only whether it started;
-    // xdg-open itself fails when no browser is set up. Its answer comes
-    // later, and the pupil is told then.
-    auto* opener = new QProcess(this);
-    opener->setProcessChannelMode(QProcess::ForwardedChannels);
-    connect(opener, &QProcess::finished, this, [this, opener, url](int code, QProcess::ExitStatus status) {
-        opener->deleteLater();
-        if (status != QProcess::NormalExit || code != 0)
-            ui::guarded([&] { tellNoBrowser(url); });
-    });
-    connect(opener, &QProcess::errorOccurred, this, [this, opener, url](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        opener->deleteLater();
-        ui::guarded([&] { tellNoBrowser(url); });
-    });
-    opener->start(QStringLiteral("xdg-open"), { url.toString() });
-    return true;
-#endif
-}
-
 void TForm1::keyReleaseEvent(QKeyEvent* e)
 {
     int key = e->key();
@@ -451,89 +423,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e)
             return true;
         }
     }
-    // For the end-to-end test: say once when the background has been painted.
-    if (watched == ImTlo && e->type() == QEvent::Paint && !m_paintReported && !ImTlo->picture().isNull()
-        && qEnvironmentVariableIsSet("LUMORA_REPORT_PAINT")) {
-        m_paintReported = true;
-        QTimer::singleShot(0, this, [] {
-            std::fputs("LUMORA_PAINTED\n", stdout);
-            std::fflush(stdout);
-        });
-    }
     return QWidget::eventFilter(watched, e);
-}
-
-ui::Form* TForm1::windowFor(Activity code) const
-{
-    const ActivityEntry* row = activityEntry(code);
-    if (!row)
-        return nullptr;
-    // In the order of ActivityWindow.
-    const std::array<ui::Form*, kActivityWindowCount> forms {
-        m_windows.Form2, m_windows.FormPuz, m_windows.FormGdzie, m_windows.FOdkrywcy, m_windows.Fmapy, m_windows.FAutor,
-    };
-    return forms[int(row->window)];
-}
-
-void TForm1::stopClock(Clock clock)
-{
-    ui::Timer* t = clock == Clock::Quiz ? m_windows.quizClock : m_windows.puzzleClock;
-    if (t && t->enabled())
-        t->setEnabled(false);
-}
-
-void TForm1::closeActivityWindow(Activity code)
-{
-    // What was read for the window that closes no longer applies.
-    m_services.reading->clear();
-    if (ui::Form* f = windowFor(code))
-        f->closeForm();
-}
-
-void TForm1::showActivityWindow(Activity code)
-{
-    if (ui::Form* f = windowFor(code))
-        f->showForm();
-}
-
-void TForm1::selectFirstNaturalist()
-{
-    if (m_windows.selectFirstNaturalist)
-        m_windows.selectFirstNaturalist();
-}
-
-void TForm1::processPendingMessages()
-{
-    m_services.waits->processPendingMessages();
-}
-
-void TForm1::zoomOpen(QPoint origin, const ZoomRect& target)
-{
-    ZoomOpen(ImTlo->canvas(), *m_services.waits, origin.x(), origin.y(), target);
-}
-
-void TForm1::zoomClose(QPoint origin, const ZoomRect& target)
-{
-    ZoomClose(ImTlo->canvas(), *m_services.waits, origin.x(), origin.y(), target);
-}
-
-void TForm1::showHeading(const QString& resource)
-{
-    ui::check(ui::LoadResourceJpeg(resource, *ImNaglowek));
-    if (!PNagl->isVisible())
-        PNagl->show();
-}
-
-void TForm1::setCaptionColor(Caption caption, const QColor& color)
-{
-    if (ui::Label* l = captionLabel(caption))
-        l->setFontColor(color);
-}
-
-void TForm1::startQuiz(Activity code)
-{
-    if (m_windows.startQuiz)
-        m_windows.startQuiz(int(code));
 }
 
 void TForm1::openSetChooser()

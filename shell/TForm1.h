@@ -138,9 +138,6 @@ private:
     void focusMenu();
     // The close hot spot from the keyboard asks first.
     void askToClose();
-    // The help file in the desktop's browser; false (or, from xdg-open,
-    // a message later) when there is none.
-    bool openWithDesktop(const QUrl& url);
     void tellNoBrowser(const QUrl& help);
 
     // MenuView
@@ -165,7 +162,6 @@ private:
     QRect m_workArea;
     std::function<bool(const QUrl&)> m_openHelp;
     bool m_started = false;
-    bool m_paintReported = false;
     std::array<ui::Label*, kHotSpotCount> m_hotSpots {};
     std::array<ui::Label*, kCaptionCount> m_captionLabels {};
     QList<ui::Label*> m_roundButtons;

@@ -102,6 +102,7 @@ void MapGame::FinishTurn()
     m_screen.MText = MapAnimalText;
     m_services.reading->announce(MapAnimalName);
     RegionsOpen = true;
+    m_results.start(m_services);
     m_screen.nastepnyEnabled = false;
     m_screen.sprawdzEnabled = true;
 }
@@ -158,6 +159,7 @@ void MapGame::SprawdzClick()
     }
     m_screen.nastepnyEnabled = true;
     m_screen.sprawdzEnabled = false;
+    recordResult(right);
     const bool rule = !right && livesOnlyOnTheWholeEarth();
     m_screen.MText = rule ? MapAnimalText + QStringLiteral("\n") + WholeEarthRule : MapAnimalText;
     const QString verdict = m_screen.Podpis + QLatin1Char('.');
@@ -173,6 +175,18 @@ bool MapGame::livesOnlyOnTheWholeEarth() const
         if (LivesIn[i])
             return false;
     return true;
+}
+
+void MapGame::recordResult(bool right)
+{
+    ResultRecord r = m_results.finish(m_services, MapAnimalName, right);
+    for (int i = 1; i <= RegionCount; ++i) {
+        if (Chosen[i] && !LivesIn[i])
+            r.regionsWrong.append(regions()[size_t(i - 1)].name);
+        else if (!Chosen[i] && LivesIn[i])
+            r.regionsMissed.append(regions()[size_t(i - 1)].name);
+    }
+    m_results.record(m_services, std::move(r));
 }
 
 // Red for a mark where the animal doesn't live, yellow for a region it lives

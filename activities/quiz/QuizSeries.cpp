@@ -178,6 +178,10 @@ void QuizSeries::NextQuestion(QuizBank bank)
     // A set chosen during a series counts from the next one.
     if (bank == QuizBank::A && QuestionNo == 0)
         takeSetQuestions();
+    if (QuestionNo == 0) {
+        m_seriesBank = bank;
+        m_results.seriesStarted(m_registerNumber);
+    }
     if (!ReadQuestion(bank)) {
         // No record of this bank can be used: say so instead of asking.
         m_screen.LPytanie = NoQuestions;
@@ -202,6 +206,8 @@ void QuizSeries::NextQuestion(QuizBank bank)
     if (QuestionNo == 1)
         m_screen.LOcena = QStringLiteral("Poprawnych: 0");
     m_screen.clockRunning = !readQuestionAloud();
+    if (m_screen.clockRunning)
+        m_results.clockStarted(m_services);
     showNow();
 }
 
@@ -217,6 +223,7 @@ void QuizSeries::StartCountdown(unsigned question)
     if (question != m_questionSerial || !AnswerOpen || m_screen.clockRunning)
         return;
     m_screen.clockRunning = true;
+    m_results.clockStarted(m_services);
     showNow();
 }
 
@@ -360,6 +367,8 @@ void QuizSeries::Tick()
 void QuizSeries::EvaluateAnswer()
 {
     AnswerOpen = false;
+    m_results.answered(m_services, QuestionText, ChosenSlot >= 1 && ChosenSlot <= 3 ? m_screen.answers[ChosenSlot - 1] : QString(),
+                       ChosenSlot == RightSlot);
     const QString right = m_screen.answers[RightSlot - 1];
     if (ChosenSlot == RightSlot)
         m_screen.verdict = QStringLiteral("Dobrze!");
@@ -390,6 +399,7 @@ void QuizSeries::EvaluateAnswer()
         m_services.sound->play(Sound::Plum, SoundMode::Async);
         m_screen.arrowVisible = false;
         const QString verdict = verdictSpeech();
+        m_results.seriesEnded(m_services, resultsSource(m_seriesBank), RightCount);
         GradeQuiz();
         m_screen.seriesEnded = true;
         m_services.reading->announce(QStringLiteral("%1 %2 %3").arg(verdict, sentence(m_screen.LOcena), m_screen.LPytanie));
@@ -457,6 +467,24 @@ QString QuizSeries::gradeComment(int rightCount)
     default:
         return QStringLiteral("Jesteś fantastyczny, ale nie wpadaj w samouwielbienie.");
     }
+}
+
+QuizSource QuizSeries::resultsSource(QuizBank bank)
+{
+    static const QString activities[2] = { QStringLiteral("Sprawdź, ile wiesz"), QStringLiteral("Rekordy w świecie przyrody") };
+    const int i = bank == QuizBank::A ? 0 : 1;
+    if (bank == QuizBank::A && !SetRecords.isEmpty())
+        return { activities[i], SetName, contentChecksum(SetRecords) };
+    // A bank is told from another program version's by its records too.
+    QString& checksum = m_bankChecksums[size_t(i)];
+    if (checksum.isEmpty()) {
+        const QuizBankParams& p = quizBankParams(bank);
+        QStringList records;
+        for (int n = 1; n <= p.size; ++n)
+            records.append(m_records ? m_records(n + p.idOffset) : QString());
+        checksum = contentChecksum(records);
+    }
+    return { activities[i], activities[i], checksum };
 }
 
 void QuizSeries::showNow()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/Random.h"
+#include "activities/quiz/QuizResults.h"
 #include "services/Services.h"
 
 #include <QColor>
@@ -92,6 +93,11 @@ public:
     // Seconds the next question gives; 0 for no limit, when the clock shows
     // no seconds, never runs out and the screen says noTimeLimit.
     void setSecondsPerQuestion(int seconds);
+    // The pupil's number in the class register for the teacher's results,
+    // asked by the window before a series when the teacher wants it; it
+    // holds from the next series on.
+    void setRegisterNumber(std::optional<int> number) { m_registerNumber = number; }
+    bool seriesUnderWay() const { return QuestionNo > 0; }
     int secondsPerQuestion() const { return m_secondsPerQuestion; }
     static constexpr int StandardSeconds = 9;
 
@@ -163,6 +169,12 @@ private:
     // The start prompt is shown and no question of the series asked yet.
     bool m_promptShown = false;
     unsigned m_questionSerial = 0;
+    // The teacher's results of the series under way.
+    QuizSource resultsSource(QuizBank bank);
+    QuizResults m_results;
+    QuizBank m_seriesBank = QuizBank::A;
+    std::optional<int> m_registerNumber;
+    std::array<QString, 2> m_bankChecksums;
 };
 
 } // namespace lumora

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/quiz/TForm2.h"
 
+#include "activities/quiz/RegisterNumberDialog.h"
 #include "data/Grafika.h"
 #include "data/PictureData.h"
 #include "shell/ProgramState.h"
@@ -59,6 +60,14 @@ TForm2::TForm2(QWidget* parent)
           })
 {
     setQuestionTime([] { return program().settings ? program().settings->CzasPytania : QuizSeries::StandardSeconds; });
+    setRegisterNumberQuestion([this]() -> std::optional<int> {
+        const Settings* s = program().settings;
+        if (!s || s->Wyniki.isEmpty() || s->Dziennik != 1)
+            return std::nullopt;
+        if (!m_registerDialog)
+            m_registerDialog = new RegisterNumberDialog(this);
+        return m_registerDialog->ask();
+    });
 }
 
 TForm2::TForm2(QWidget* parent, Services services, Random& random, QuizSeries::RecordSource records,
@@ -195,6 +204,8 @@ void TForm2::StartQuiz(int code)
 void TForm2::ImNastepnyClick()
 {
     applyQuestionTime();
+    if (m_askRegisterNumber && !m_series->seriesUnderWay())
+        m_series->setRegisterNumber(m_askRegisterNumber());
     m_series->ArrowClick(m_currentActivity ? m_currentActivity() : 0);
 }
 

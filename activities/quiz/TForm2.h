@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace lumora::ui {
 class Announcer;
@@ -26,6 +27,8 @@ class Panel;
 }
 
 namespace lumora {
+
+class RegisterNumberDialog;
 
 class TForm2 : public ui::Form {
     Q_OBJECT
@@ -60,6 +63,9 @@ public:
     // Seconds per question, read before every question (0: no limit); the
     // program's setting unless a test gives its own.
     void setQuestionTime(std::function<int()> seconds) { m_questionTime = std::move(seconds); }
+    // Asks the pupil's number in the class register before each series, for
+    // the teacher's results; nothing (the default) asks nothing.
+    void setRegisterNumberQuestion(std::function<std::optional<int>()> ask) { m_askRegisterNumber = std::move(ask); }
     // What the window says to a screen reader.
     ui::Announcer* speech() const { return m_speech; }
 
@@ -104,6 +110,8 @@ private:
     std::function<int()> m_currentActivity;
     std::array<ui::Label*, 3> m_answers {};
     std::function<int()> m_questionTime;
+    std::function<std::optional<int>()> m_askRegisterNumber;
+    RegisterNumberDialog* m_registerDialog = nullptr;
     ui::Announcer* m_speech = nullptr;
     // What was last spoken of the screen, so that each thing is said once.
     int m_spokenQuestion = 0;

@@ -347,7 +347,16 @@ void TestEditorWindow::workLeftByACrashIsOffered()
         crashed.setRecoveryFolder(folder);
         addPhotos(crashed, dir.path(), 2);
         crashed.document()->setText(1, TextField::Name, QStringLiteral("żubr"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(crashed.findChild<RecoveryCopy*>()->filePath()), RecoveryCopy::kDelayMs * 3);
+        QuestionFields q;
+        q.question = QStringLiteral("Gdzie żyje żubr?");
+        q.answers = { QStringLiteral("w puszczy"), QStringLiteral("na pustyni"), QStringLiteral("w morzu") };
+        crashed.document()->questions()->addQuestions({ q, q });
+        crashed.document()->questions()->setField(1, 0, QStringLiteral("Co je żubr?"));
+        const auto copied = [&] {
+            auto r = RecoveryCopy::read(crashed.findChild<RecoveryCopy*>()->filePath());
+            return r && r->set.questions == crashed.document()->questions()->questions();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(copied(), RecoveryCopy::kDelayMs * 3);
         QVERIFY(QFile::copy(crashed.findChild<RecoveryCopy*>()->filePath(), folder + "/1-1.odzysk"));
     }
     EditorWindow window;
@@ -361,8 +370,11 @@ void TestEditorWindow::workLeftByACrashIsOffered()
             b->click();
     });
     window.offerRecovery();
-    QVERIFY(asked.contains(QStringLiteral("2 obrazki")));
+    QVERIFY2(asked.contains(QStringLiteral("2 obrazki, 2 pytania")), qPrintable(asked));
     QCOMPARE(window.document()->count(), 2);
+    QCOMPARE(window.document()->questions()->records(),
+        QStringList({ QStringLiteral("Gdzie żyje żubr?*w puszczy*na pustyni*w morzu*1"),
+            QStringLiteral("Co je żubr?*w puszczy*na pustyni*w morzu*1") }));
     QCOMPARE(window.document()->at(1).name, QStringLiteral("ŻUBR"));
     QVERIFY(window.isWindowModified());
     // Taken once: not offered again.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "activities/quiz/RegisterNumberDialog.h"
 #include "activities/quiz/TForm2.h"
 #include "support/Fakes.h"
 #include "ui/Announcer.h"
@@ -467,6 +468,49 @@ private slots:
         QCOMPARE(w.form.LNrPytania->caption(), QString());
         w.clickArrow();
         QVERIFY(w.form.LPytanie->caption().startsWith(QLatin1String("Pytanie 4")));
+    }
+    // "Numer w dzienniku": asked once, before the first question of each
+    // series, and recorded with the series.
+    void registerNumberIsAskedBeforeEachSeries()
+    {
+        QuizWindow w;
+        w.fakes.results.on = true;
+        int asked = 0;
+        w.form.setRegisterNumberQuestion([&]() -> std::optional<int> { return ++asked == 1 ? std::optional(12) : std::nullopt; });
+        for (int q = 1; q <= 10; ++q) {
+            w.clickArrow();
+            QCOMPARE(asked, 1);
+            QTest::mouseClick(w.rightLabel(), Qt::LeftButton);
+        }
+        QCOMPARE(w.fakes.results.recorded.size(), 1);
+        QCOMPARE(w.fakes.results.recorded[0].registerNumber, std::optional<int>(12));
+        w.clickArrow();
+        QCOMPARE(asked, 2);
+        for (int q = 1; q <= 10; ++q) {
+            QTest::mouseClick(w.rightLabel(), Qt::LeftButton);
+            w.clickArrow();
+        }
+        QCOMPARE(w.fakes.results.recorded.size(), 2);
+        QVERIFY(!w.fakes.results.recorded[1].registerNumber); // left empty
+    }
+
+    void registerNumbersOutsideTheRegisterAreRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("number"); // 0: none
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("40") << "40" << 40;
+        QTest::newRow("07") << "07" << 7;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("41") << "41" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("letters") << "ab" << 0;
+    }
+    void registerNumbersOutsideTheRegisterAreRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, number);
+        QCOMPARE(RegisterNumberDialog::numberOf(typed), number ? std::optional(number) : std::nullopt);
     }
 };
 
