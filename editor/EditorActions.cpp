@@ -26,6 +26,8 @@ QList<ActionRow> actionTable()
             "Przesuń obrazek o jedno miejsce w górę listy", false },
         { "later", "&Edycja", "Przesuń &później", { QKeySequence(Qt::CTRL | Qt::Key_Down) },
             "Przesuń obrazek o jedno miejsce w dół listy", false },
+        { "results", "&Wyniki", "Wyniki &klasy…", {},
+            "Zobacz w wynikach z komputerów uczniów, które pytania klasa rozwiązała źle", false },
         { "help", "Pomo&c", "&Jak zrobić zestaw", { QKeySequence::HelpContents }, "Otwórz pomoc programu Lumora", false },
     };
 }

@@ -2,11 +2,13 @@
 #include "EditorWindow.h"
 
 #include "Checks.h"
+#include "ClassResultsWindow.h"
 #include "EditorActions.h"
 #include "EditorPage.h"
 #include "PhotoImportSession.h"
 #include "PhotoLoader.h"
 #include "PictureForm.h"
+#include "PicturePreparer.h"
 #include "PicturesPage.h"
 #include "ProgramFolder.h"
 #include "QuestionPage.h"
@@ -56,7 +58,8 @@ QString helpFile()
 EditorWindow::EditorWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_import(new PhotoImportSession(&m_doc, this))
-    , m_saving(new SaveFlow(&m_doc, this))
+    , m_preparer(new PicturePreparer(&m_doc, this))
+    , m_saving(new SaveFlow(&m_doc, m_preparer, this))
     , m_recovery(new RecoveryOffer(&m_doc, this))
 {
     setObjectName(QStringLiteral("EditorWindow"));
@@ -139,6 +142,7 @@ void EditorWindow::buildActions()
         { "replace", [this] { if (!m_busy) currentPage()->replaceCurrent(); } },
         { "earlier", [this] { if (!m_busy) currentPage()->moveCurrent(-1); } },
         { "later", [this] { if (!m_busy) currentPage()->moveCurrent(1); } },
+        { "results", [this] { showClassResults(); } },
         { "help", [this] { openHelp(); } },
     };
     auto* toolBar = addToolBar(QStringLiteral("Narzędzia"));
@@ -173,7 +177,7 @@ void EditorWindow::buildLayout()
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
     m_pages->setDocumentMode(true);
-    m_picturesPage = new PicturesPage(&m_doc, m_import, m_pages);
+    m_picturesPage = new PicturesPage(&m_doc, m_import, m_preparer, m_pages);
     m_pages->addTab(m_picturesPage, QStringLiteral("O&brazki"));
     m_questionPage = new QuestionPage(&m_doc, m_pages);
     m_pages->addTab(m_questionPage, QStringLiteral("P&ytania"));
@@ -418,6 +422,31 @@ void EditorWindow::dropEvent(QDropEvent* event)
             paths.append(url.toLocalFile());
     event->acceptProposedAction();
     addPhotoFiles(paths, m_picturesPage->insertRow());
+}
+
+void EditorWindow::showClassResults()
+{
+    if (!m_results) {
+        m_results = new ClassResultsWindow(this);
+        connect(m_results, &ClassResultsWindow::openQuestion, this, &EditorWindow::showQuestion);
+    }
+    m_results->show();
+    m_results->raise();
+    m_results->activateWindow();
+}
+
+void EditorWindow::showQuestion(const QString& question)
+{
+    const QuestionList* list = m_doc.questions();
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->at(row).question.trimmed() == question.trimmed()) {
+            m_pages->setCurrentWidget(m_questionPage);
+            m_questionPage->setCurrentRow(row);
+            activateWindow();
+            return;
+        }
+    }
+    statusBar()->showMessage(QStringLiteral("Tego pytania nie ma w otwartym zestawie: „%1”.").arg(question), 8000);
 }
 
 } // namespace lumora::editor

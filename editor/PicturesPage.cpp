@@ -6,6 +6,7 @@
 #include "PhotoImportSession.h"
 #include "PhotoLoader.h"
 #include "PictureForm.h"
+#include "PicturePreparer.h"
 #include "PictureStrip.h"
 #include "SetDocument.h"
 #include "SetFile.h"
@@ -23,25 +24,12 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace lumora::editor {
 
 namespace {
 
 constexpr QSize kPupilSize(384, 256);
-
-QString checksHtml(const QList<Check>& checks, const QString& allGood)
-{
-    if (checks.isEmpty())
-        return QStringLiteral("<span style='color:#1f7a3a'>✔ %1</span>").arg(allGood.toHtmlEscaped());
-    QStringList lines;
-    for (const Check& c : checks)
-        lines.append(c.level == Check::Error
-                ? QStringLiteral("<span style='color:#b00020'>✖ %1</span>").arg(c.message.toHtmlEscaped())
-                : QStringLiteral("<span style='color:#9a6200'>⚠ %1</span>").arg(c.message.toHtmlEscaped()));
-    return lines.join(QStringLiteral("<br>"));
-}
 
 // A box of `lines` lines of text for a label whose text changes, scrolling
 // when it holds more.
@@ -76,10 +64,11 @@ QLabel* checkLabel(const char* name, QWidget* parent)
 
 } // namespace
 
-PicturesPage::PicturesPage(SetDocument* doc, const PhotoImportSession* import, QWidget* parent)
+PicturesPage::PicturesPage(SetDocument* doc, const PhotoImportSession* import, PicturePreparer* preparer, QWidget* parent)
     : QWidget(parent)
     , m_doc(doc)
     , m_import(import)
+    , m_preparer(preparer)
     , m_views(new WorkingViews(this))
 {
     auto* columns = new QHBoxLayout(this);
@@ -220,18 +209,9 @@ PicturesPage::PicturesPage(SetDocument* doc, const PhotoImportSession* import, Q
         refreshPreview();
     });
 
-    m_exactTimer.setParent(this);
-    m_exactTimer.setObjectName(QStringLiteral("previewTimer"));
-    m_exactTimer.setSingleShot(true);
-    m_exactTimer.setInterval(250);
-    connect(&m_exactTimer, &QTimer::timeout, this, &PicturesPage::prepareCurrentExactly);
-    connect(&m_exactWatcher, &QFutureWatcher<packing::PreparedPicture>::finished, this, [this] {
-        const packing::PreparedPicture result = m_exactWatcher.result();
-        // A failure is kept with the frame it was for, so the picture is not
-        // tried again and again while it stays on screen.
-        m_doc->storePrepared(m_exactId, m_exactCrop, result.jpeg, result.error);
-        refreshPreview();
-    });
+    // The picture made for the pupils (or why it could not be made)
+    // replaces the stand-in.
+    connect(m_preparer, &PicturePreparer::prepared, this, [this] { refreshPreview(); });
 
     showCurrent();
 }
@@ -335,31 +315,13 @@ void PicturesPage::refreshPreview()
     // until the frame moves or the teacher asks.
     m_preview->setPixmap(QPixmap::fromImage(frameImage(shownImage(e), e.orientedSize, e.crop, kPupilSize)));
     if (!failed)
-        m_exactTimer.start();
+        m_preparer->prepareSoon(e.id);
 }
 
 QImage PicturesPage::shownImage(const PictureEntry& e) const
 {
     const QImage view = m_views->cached(e);
     return view.isNull() ? e.overview : view;
-}
-
-void PicturesPage::prepareCurrentExactly()
-{
-    const int row = currentRow();
-    if (row < 0 || !needsPreparing(m_doc->at(row)))
-        return;
-    if (m_exactWatcher.isRunning()) {
-        m_exactTimer.start();
-        return;
-    }
-    const PictureEntry& e = m_doc->at(row);
-    if (!e.prepareError.isEmpty() && e.preparedCrop == e.crop)
-        return;
-    m_exactId = e.id;
-    m_exactCrop = e.crop;
-    const packing::PictureJob job { e.sourcePath, e.fromSet() ? e.memberJpeg : QByteArray(), e.crop };
-    m_exactWatcher.setFuture(QtConcurrent::run([job] { return packing::preparePictureJob(job); }));
 }
 
 void PicturesPage::updateChecks()

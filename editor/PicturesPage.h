@@ -7,10 +7,6 @@
 // change goes to the document through its commands.
 
 #include "EditorPage.h"
-#include "packing/SetPacker.h"
-
-#include <QFutureWatcher>
-#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -20,6 +16,7 @@ namespace lumora::editor {
 class CropView;
 class PhotoImportSession;
 class PictureForm;
+class PicturePreparer;
 class PictureStrip;
 class SetDocument;
 class WorkingViews;
@@ -29,8 +26,8 @@ class PicturesPage : public QWidget, public EditorPage {
     Q_OBJECT
 public:
     // Photos still coming in from `import` don't take the selection from
-    // the picture the teacher is naming.
-    PicturesPage(SetDocument* doc, const PhotoImportSession* import, QWidget* parent = nullptr);
+    // the picture the teacher is naming; `preparer` makes the preview.
+    PicturesPage(SetDocument* doc, const PhotoImportSession* import, PicturePreparer* preparer, QWidget* parent = nullptr);
 
     PictureStrip* strip() const { return m_strip; }
     PictureForm* form() const { return m_form; }
@@ -67,7 +64,6 @@ signals:
 private:
     void showCurrent();
     void refreshPreview();
-    void prepareCurrentExactly();
     void updateChecks();
     // The screen-sized picture of the entry when it is read, else its overview.
     QImage shownImage(const PictureEntry& e) const;
@@ -77,6 +73,7 @@ private:
 
     SetDocument* m_doc;
     const PhotoImportSession* m_import;
+    PicturePreparer* m_preparer;
     PictureStrip* m_strip = nullptr;
     QLabel* m_setChecks = nullptr;
     CropView* m_crop = nullptr;
@@ -85,10 +82,6 @@ private:
     QLabel* m_checks = nullptr;
     PictureForm* m_form = nullptr;
     WorkingViews* m_views = nullptr;
-    QTimer m_exactTimer;
-    QFutureWatcher<packing::PreparedPicture> m_exactWatcher;
-    int m_exactId = 0;
-    QRect m_exactCrop;
     // The dialog for photos opens where the last photos came from.
     QString m_photoFolder;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Questions.h"
 
+#include "ShortList.h"
+
 #include <QPushButton>
 
 namespace lumora::editor {
@@ -31,13 +33,10 @@ int askTeacher(QWidget* parent, QMessageBox::Icon icon, const QString& title, co
 
 void showRefusedFiles(QWidget* parent, const QString& title, const QString& heading, const QStringList& lines)
 {
-    constexpr int kShown = 8;
     QMessageBox box(QMessageBox::Warning, title, QString(), QMessageBox::Ok, parent);
-    QStringList shown = lines.mid(0, kShown);
-    if (lines.size() > kShown)
-        shown.append(QStringLiteral("… i %1 więcej (wszystkie w szczegółach)").arg(lines.size() - kShown));
+    const QStringList shown = shortList(lines, QStringLiteral(" (wszystkie w szczegółach)"));
     box.setText(QStringLiteral("%1\n\n%2").arg(heading, shown.join(u'\n')));
-    if (lines.size() > kShown)
+    if (lines.size() > kListedAtMost)
         box.setDetailedText(lines.join(u'\n'));
     box.exec();
 }

@@ -5,6 +5,7 @@
 #include "RecoveryCopy.h"
 #include "SetDocument.h"
 #include "packing/CaptionRules.h"
+#include "packing/QuestionRules.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -13,6 +14,20 @@
 #include <QStatusBar>
 
 namespace lumora::editor {
+
+namespace {
+
+// "3 obrazki, 16 pytań": what the copy holds, so that the teacher sees her
+// questions are there too.
+QString contentsInWords(const OpenedSet& set)
+{
+    QString words = packing::pictureCount(int(set.pictures.size()));
+    if (!set.questions.isEmpty())
+        words += QStringLiteral(", ") + packing::questionCount(int(set.questions.size()));
+    return words;
+}
+
+} // namespace
 
 RecoveryOffer::RecoveryOffer(SetDocument* doc, QMainWindow* window)
     : QObject(window)
@@ -52,7 +67,7 @@ void RecoveryOffer::offer()
                            "Zachowała się kopia zestawu „%1” (%3) z %2. Otworzyć ją?\n\n"
                            "„Nie teraz” zostawia kopię do następnego uruchomienia.")
                 .arg(name, QLocale(QLocale::Polish).toString(recovered->written, QStringLiteral("d.MM.yyyy, 'godz.' HH:mm")),
-                    packing::pictureCount(int(recovered->set.pictures.size()))),
+                    contentsInWords(recovered->set)),
             { QStringLiteral("Odzyskaj"), QStringLiteral("Nie teraz"), QStringLiteral("Usuń kopię") }, Recover, Later);
         if (answer == Discard)
             RecoveryCopy::discard(path);

@@ -2,10 +2,12 @@
 #include "SaveFlow.h"
 
 #include "Checks.h"
+#include "PicturePreparer.h"
 #include "ProgramFolder.h"
 #include "Questions.h"
 #include "SetDocument.h"
 #include "SetFile.h"
+#include "ShortList.h"
 #include "data/PictureData.h"
 #include "packing/CaptionRules.h"
 
@@ -38,18 +40,17 @@ SaveProblems saveProblems(const SetDocument& doc)
                     problems.firstPicture = i;
             }
     errors += questionErrors(doc, &problems.firstQuestion);
-    if (errors.size() > 12)
-        errors = errors.mid(0, 12) << QStringLiteral("…");
+    errors = shortList(errors);
     return problems;
 }
 
-SaveFlow::SaveFlow(SetDocument* doc, QMainWindow* window)
+SaveFlow::SaveFlow(SetDocument* doc, PicturePreparer* preparer, QMainWindow* window)
     : QObject(window)
     , m_doc(doc)
     , m_window(window)
-    , m_preparer(doc)
+    , m_preparer(preparer)
 {
-    connect(&m_preparer, &SavePreparer::progress, this, &SaveFlow::progress);
+    connect(m_preparer, &PicturePreparer::progress, this, &SaveFlow::progress);
 }
 
 bool SaveFlow::mayBeSavedIn(const QString& path, const std::function<void()>& after)
@@ -70,7 +71,9 @@ bool SaveFlow::mayBeSavedIn(const QString& path, const std::function<void()>& af
                        "Do poprawienia:\n%1\n\n"
                        "Niedokończony zestaw możesz zapisać w innym folderze i dokończyć później.")
             .arg(problems.errors.join(u'\n')),
-        { QStringLiteral("Zapisz w innym folderze…"), QStringLiteral("Wróć do poprawiania") }, 0, 1);
+        // Return goes back: a teacher typing on with Return would otherwise
+        // type into a file dialog she never asked for.
+        { QStringLiteral("Zapisz w innym folderze…"), QStringLiteral("Wróć do poprawiania") }, 1, 1);
     if (answer == 0)
         saveAs(after);
     return false;
@@ -103,8 +106,8 @@ void SaveFlow::saveTo(const QString& path, std::function<void()> after)
 {
     if (m_running || !mayBeSavedIn(path, after))
         return;
-    disconnect(&m_preparer, &SavePreparer::finished, this, nullptr);
-    connect(&m_preparer, &SavePreparer::finished, this, [this, path, after](const QString& error, bool cancelled) {
+    disconnect(m_preparer, &PicturePreparer::finished, this, nullptr);
+    connect(m_preparer, &PicturePreparer::finished, this, [this, path, after](const QString& error, bool cancelled) {
         m_running = false;
         emit busyChanged({}, false);
         if (cancelled)
@@ -116,7 +119,7 @@ void SaveFlow::saveTo(const QString& path, std::function<void()> after)
     });
     m_running = true;
     emit busyChanged(QStringLiteral("Przygotowywanie obrazków…"), true);
-    if (!m_preparer.start()) {
+    if (!m_preparer->prepareAll()) {
         m_running = false;
         emit busyChanged({}, false);
         write(path, after);
@@ -210,7 +213,7 @@ void SaveFlow::whenSaved(std::function<void()> proceed)
 
 void SaveFlow::cancel()
 {
-    m_preparer.cancel();
+    m_preparer->cancel();
 }
 
 } // namespace lumora::editor

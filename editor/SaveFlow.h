@@ -10,8 +10,6 @@
 //   SaveFlow flow(&doc, window);
 //   flow.whenSaved([&] { doc.reset({}, {}); });   // asks, saves, then goes on
 
-#include "SavePreparer.h"
-
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -20,13 +18,14 @@ class QMainWindow;
 
 namespace lumora::editor {
 
+class PicturePreparer;
 class SetDocument;
 
 // The file dialogs' filter for sets.
 extern const QString kSetFileFilter;
 
-// What keeps the set from being played, for the teacher: at most a dozen
-// lines, and where the first problem is.
+// What keeps the set from being played, for the teacher (a short list,
+// ShortList.h), and where the first problem is.
 struct SaveProblems {
     QStringList errors;
     int firstPicture = -1;
@@ -37,7 +36,8 @@ SaveProblems saveProblems(const SetDocument& doc);
 class SaveFlow : public QObject {
     Q_OBJECT
 public:
-    SaveFlow(SetDocument* doc, QMainWindow* window);
+    // The changed pictures are made by `preparer` before each save.
+    SaveFlow(SetDocument* doc, PicturePreparer* preparer, QMainWindow* window);
 
     // Where "Zapisz w folderze programu" saves.
     QString programDataFolder() const { return m_programData; }
@@ -53,7 +53,6 @@ public:
     // Stops preparing the pictures; the set's file stays as it was.
     void cancel();
     bool isRunning() const { return m_running; }
-    SavePreparer* preparer() { return &m_preparer; }
 
 signals:
     void busyChanged(const QString& what, bool busy);
@@ -77,7 +76,7 @@ private:
 
     SetDocument* m_doc;
     QMainWindow* m_window;
-    SavePreparer m_preparer;
+    PicturePreparer* m_preparer;
     QString m_programData;
     bool m_running = false;
 };

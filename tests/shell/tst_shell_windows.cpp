@@ -40,7 +40,8 @@ namespace {
 // Settings and picture sets in memory, recording what the windows ask for.
 class FakeShellData final : public ShellData {
 public:
-    int setIndex = 0, tempo = 3, blokada = 1, czytaj = 0, sets = 3, czas = 9;
+    int setIndex = 0, tempo = 3, blokada = 1, czytaj = 0, sets = 3, czas = 9, dziennik = 0;
+    QString wyniki;
     QStringList log;
     bool saveFails = false;
     QList<int> unreadableSets; // sets whose captions can't be read
@@ -55,6 +56,10 @@ public:
     void setCzasPytania(int v) override { czas = v; }
     int Czytaj() const override { return czytaj; }
     void setCzytaj(int v) override { czytaj = v; }
+    QString Wyniki() const override { return wyniki; }
+    void setWyniki(const QString& v) override { wyniki = v; }
+    int Dziennik() const override { return dziennik; }
+    void setDziennik(int v) override { dziennik = v; }
     int SetCount() const override { return sets; }
     Status LoadSettings(const QString& dir) override
     {
@@ -485,16 +490,67 @@ private slots:
             QVERIFY2(!c->geometry().intersects(time), qPrintable(c->objectName()));
         }
 
-        // Tab goes from the lock to the time's choices, reading aloud and on
-        // to the buttons.
-        // (A box that can't be turned on here takes no focus.)
-        QList<QWidget*> expected { d->RCzas->button(0), d->RCzas->button(1), d->RCzas->button(2), d->CCzytaj, d->BAnuluj };
+        // Tab goes from the lock to the time's choices, reading aloud, the
+        // results and on to the buttons.
+        // (A box that can't be turned on here takes no focus, nor does the
+        // register number's while results are off.)
+        QList<QWidget*> expected { d->RCzas->button(0), d->RCzas->button(1), d->RCzas->button(2), d->CCzytaj, d->CWyniki, d->BFolder, d->BAnuluj };
         if (!d->CCzytaj->isEnabled())
             expected.removeOne(d->CCzytaj);
         const QList<QWidget*> order = d->tabControls();
         const qsizetype lockAt = order.indexOf(d->CBlokuj);
         QVERIFY(lockAt >= 0 && lockAt + expected.size() < order.size());
         QCOMPARE(order.mid(lockAt + 1, expected.size()), expected);
+    }
+
+    // "Zapisuj wyniki": turned on, it asks for the folder; the register
+    // number can be asked only with results on; "Anuluj" keeps all as it was.
+    void settingsDialogTurnsResultsOnWithAFolder()
+    {
+        TFUstawienia* d = w.FUstawienia;
+        QString answer;
+        int asked = 0;
+        d->setFolderChooser([&](QWidget*, const QString&) {
+            ++asked;
+            return answer;
+        });
+        m_data.wyniki.clear();
+        m_data.dziennik = 0;
+        d->showForm();
+        QVERIFY(!d->CWyniki->isChecked());
+        QVERIFY(!d->CDziennik->isEnabled());
+        QCOMPARE(d->LWynikiFolder->caption(), QStringLiteral("Wyniki nie są zapisywane."));
+
+        d->CWyniki->click(); // the teacher cancels the folder dialog
+        QCOMPARE(asked, 1);
+        QVERIFY(!d->CWyniki->isChecked());
+
+        answer = QStringLiteral("/mnt/wyniki-\u0416"); // a letter Lumo.ini can't hold
+        d->CWyniki->click();
+        QVERIFY(!d->CWyniki->isChecked());
+        QVERIFY(d->LWynikiFolder->caption().contains(QStringLiteral("nie da się zapisać")));
+
+        answer = QStringLiteral("/mnt/wyniki klasy");
+        d->CWyniki->click();
+        QVERIFY(d->CWyniki->isChecked());
+        QVERIFY(d->CDziennik->isEnabled());
+        d->CDziennik->click();
+        d->BWprowadz->click();
+        QCOMPARE(m_data.wyniki, QStringLiteral("/mnt/wyniki klasy"));
+        QCOMPARE(m_data.dziennik, 1);
+
+        // Off again: neither is kept.
+        d->showForm();
+        QVERIFY(d->CWyniki->isChecked() && d->CDziennik->isChecked());
+        d->CWyniki->click();
+        QVERIFY(!d->CDziennik->isEnabled());
+        d->BAnuluj->click();
+        QCOMPARE(m_data.wyniki, QStringLiteral("/mnt/wyniki klasy"));
+        d->showForm();
+        d->CWyniki->click();
+        d->BWprowadz->click();
+        QCOMPARE(m_data.wyniki, QString());
+        QCOMPARE(m_data.dziennik, 0);
     }
 
     void settingsDialogChangesAndCancels()
@@ -590,6 +646,7 @@ private slots:
     void chooserChangesTheSet()
     {
         TFWyborZestawu* c = w.FWyborZestawu;
+        QSignalSpy chosen(c, &TFWyborZestawu::setChosen);
         c->CWyborZestawu->setItemIndex(0);
         c->showForm();
         c->CWyborZestawu->setFocus();
@@ -598,6 +655,7 @@ private slots:
         QCOMPARE(m_data.setIndex, 2);
         QCOMPARE(m_data.log.mid(2), (QStringList { "load texts 2", "save 2 3 1" }));
         QVERIFY(!c->isVisible());
+        QCOMPARE(chosen.size(), 1); // the quiz's start prompt follows it
 
         c->showForm();
         QTest::mouseClick(c->Label1, Qt::LeftButton, {}, QPoint(3, 3));
