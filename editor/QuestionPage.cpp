@@ -237,7 +237,8 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     connect(import, &QPushButton::clicked, this, [this] { importQuestions(); });
     connect(paste, &QPushButton::clicked, this, &QuestionPage::pasteQuestions);
     auto* pasteKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this);
-    pasteKey->setContext(Qt::WidgetWithChildrenShortcut);
+    // Wherever the focus is while the page shows (the page tab after Alt+Y).
+    pasteKey->setContext(Qt::WindowShortcut);
     connect(pasteKey, &QShortcut::activated, this, &QuestionPage::pasteQuestions);
     m_import->acceptDropsOn(this);
     m_import->acceptDropsOn(m_list->viewport());
