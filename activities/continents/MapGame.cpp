@@ -53,6 +53,7 @@ void MapGame::FormShow()
     HideRegionFrames();
     RegionsOpen = false;
     m_screen.Podpis = Prompt;
+    m_screen.verdict.clear();
     m_screen.nastepnyEnabled = true;
     m_services.reading->setAgainText(Prompt);
 }
@@ -85,6 +86,7 @@ Result<int> MapGame::BeginTurn(const QStringList& SetTexts)
     if (n < 1 || n > SetTexts.size())
         n = 1; // the draw never names a picture the set doesn't have
     MapPictureNumber = n;
+    m_screen.verdict.clear();
     const MapLine split = SplitMapLine(SetTexts.at(n - 1));
     MapAnimalName = split.name;
     MapAnimalText = split.text;
@@ -155,9 +157,27 @@ void MapGame::SprawdzClick()
     }
     m_screen.nastepnyEnabled = true;
     m_screen.sprawdzEnabled = false;
-    const QString verdict = m_screen.Podpis + QLatin1Char('.');
-    m_services.reading->announce(
-        MapAnimalDescription.isEmpty() ? verdict : verdict + QLatin1Char(' ') + MapAnimalDescription);
+    m_screen.verdict = right ? Right + QLatin1Char('.') : wrongVerdict(Chosen, LivesIn);
+    m_services.reading->announce(MapAnimalDescription.isEmpty() ? m_screen.verdict
+                                                                : m_screen.verdict + QLatin1Char(' ') + MapAnimalDescription);
+}
+
+QString MapGame::wrongVerdict(const std::array<bool, RegionCount + 1>& chosen,
+    const std::array<bool, RegionCount + 1>& livesIn)
+{
+    QStringList needless, missed;
+    for (int i = 1; i <= RegionCount; ++i) {
+        if (chosen[i] && !livesIn[i])
+            needless.append(regions()[i - 1].name);
+        else if (livesIn[i] && !chosen[i])
+            missed.append(regions()[i - 1].name);
+    }
+    QString text = Wrong + QLatin1Char('.');
+    if (!needless.isEmpty())
+        text += QStringLiteral(" Niepotrzebnie: %1.").arg(needless.join(QStringLiteral(", ")));
+    if (!missed.isEmpty())
+        text += QStringLiteral(" Pominięte: %1.").arg(missed.join(QStringLiteral(", ")));
+    return text;
 }
 
 // Red for a mark where the animal doesn't live, yellow for a region it lives

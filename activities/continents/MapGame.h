@@ -39,6 +39,10 @@ struct MapScreen {
     bool nastepnyEnabled = true;
     bool sprawdzEnabled = false;
     std::array<RegionFrame, RegionCount + 1> frames; // index 1..11
+    // The verdict for the pupil who listens, who can't see the frames: the
+    // words of Podpis and, when wrong, the regions marked needlessly and
+    // those missed. Empty before a verdict.
+    QString verdict;
 };
 
 // The "animals on continents" game: a picture of the current set, the
@@ -76,6 +80,9 @@ public:
     static const QString Prompt;
     static const QString Right;
     static const QString Wrong;
+    // "NIESTETY, BŁĘDNIE. Niepotrzebnie: Australia. Pominięte: Azja."
+    static QString wrongVerdict(const std::array<bool, RegionCount + 1>& chosen,
+        const std::array<bool, RegionCount + 1>& livesIn);
 
     int MapPictureNumber = 0;
     QString MapAnimalName;
