@@ -2,17 +2,16 @@
 #include "QuestionPage.h"
 
 #include "Checks.h"
-#include "QuestionImport.h"
+#include "MovableRowsView.h"
+#include "QuestionImportSession.h"
 #include "QuestionList.h"
 #include "QuizTryOut.h"
 #include "activities/quiz/TForm2.h"
 #include "SetDocument.h"
+#include "ShortList.h"
 #include "packing/QuestionRules.h"
 
 #include <QButtonGroup>
-#include <QDataStream>
-#include <QIODevice>
-#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -22,9 +21,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QUndoStack>
@@ -33,16 +32,6 @@
 namespace lumora::editor {
 
 namespace {
-
-QString checksHtml(const QList<packing::CaptionCheck>& checks)
-{
-    QStringList lines;
-    for (const packing::CaptionCheck& c : checks)
-        lines.append(c.level == packing::CaptionCheck::Error
-                ? QStringLiteral("<span style='color:#b00020'>✖ %1</span>").arg(c.message.toHtmlEscaped())
-                : QStringLiteral("<span style='color:#9a6200'>⚠ %1</span>").arg(c.message.toHtmlEscaped()));
-    return lines.join(QStringLiteral("<br>"));
-}
 
 QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent)
 {
@@ -82,18 +71,14 @@ protected:
 // The list of questions: a question dragged to another place moves there,
 // Ctrl+↑/↓ moves the chosen one and Delete removes it. These keys belong to
 // the list while it has the focus, not to the window's picture commands.
-class QuestionListView : public QListView {
+class QuestionListView : public MovableRowsView {
 public:
     QuestionListView(QuestionPage* page, QWidget* parent)
-        : QListView(parent)
+        : MovableRowsView(parent)
         , m_page(page)
     {
         setSelectionMode(QAbstractItemView::SingleSelection);
-        setDragEnabled(true);
-        setAcceptDrops(true);
-        setDropIndicatorShown(true);
         setDragDropMode(QAbstractItemView::InternalMove);
-        setDefaultDropAction(Qt::MoveAction);
     }
 
 protected:
@@ -123,31 +108,6 @@ protected:
         }
         QListView::keyPressEvent(e);
     }
-    void dropEvent(QDropEvent* e) override
-    {
-        auto* list = static_cast<QuestionList*>(model());
-        if (!list || !e->mimeData()->hasFormat(QuestionList::kRowsMimeType)) {
-            e->ignore();
-            return;
-        }
-        QByteArray bytes = e->mimeData()->data(QuestionList::kRowsMimeType);
-        QDataStream in(&bytes, QIODevice::ReadOnly);
-        int from = -1;
-        in >> from;
-        const QModelIndex at = indexAt(e->position().toPoint());
-        int row = at.isValid() ? (e->position().y() > visualRect(at).center().y() ? at.row() + 1 : at.row()) : list->count();
-        // The list moves the question itself, so the view is told that
-        // nothing was dropped and removes nothing.
-        e->setDropAction(Qt::IgnoreAction);
-        e->accept();
-        setState(NoState);
-        viewport()->update();
-        if (from >= 0 && row != from && row != from + 1) {
-            const int to = row > from ? row - 1 : row;
-            list->moveQuestion(from, to);
-            m_page->setCurrentRow(to);
-        }
-    }
 
 private:
     QuestionPage* m_page;
@@ -161,9 +121,14 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     , m_questions(doc->questions())
 {
     setObjectName(QStringLiteral("questionPage"));
-    m_list = new QuestionListView(this, this);
+    auto* list = new QuestionListView(this, this);
+    m_list = list;
     m_list->setObjectName(QStringLiteral("questionList"));
     m_list->setModel(m_questions);
+    connect(list, &MovableRowsView::moveRequested, this, [this](int from, int to) {
+        m_questions->moveQuestion(from, to);
+        setCurrentRow(to);
+    });
     m_list->setToolTip(QStringLiteral("Pytania zestawu w kolejności pliku; przeciągnij albo użyj Ctrl+↑ i Ctrl+↓, by zmienić kolejność"));
     m_setChecks = checkLabel(QStringLiteral("questionSetChecks"), this);
 
@@ -179,8 +144,13 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     m_down->setToolTip(QStringLiteral("Przesuń pytanie o jedno miejsce w dół (Ctrl+↓ na liście)"));
     auto* import = new QPushButton(QStringLiteral("&Importuj pytania…"), this);
     import->setObjectName(QStringLiteral("importQuestions"));
-    import->setToolTip(QStringLiteral("Dodaj pytania z pliku tekstowego (pytanie*odp. 1*odp. 2*odp. 3*numer dobrej) "
-                                      "albo z arkusza zapisanego jako CSV (kolumny: pytanie, trzy odpowiedzi, numer dobrej)"));
+    import->setToolTip(QStringLiteral("Dodaj pytania z pliku: arkusza Excel lub LibreOffice (też Kahoot! i Quizizz), "
+                                      "dokumentu Word lub LibreOffice Writer, CSV, Moodle Aiken lub GIFT"));
+    auto* paste = new QPushButton(QStringLiteral("Wkl&ej pytania"), this);
+    paste->setObjectName(QStringLiteral("pasteQuestions"));
+    paste->setToolTip(QStringLiteral("Wklej test skopiowany z dokumentu albo strony (Ctrl+Shift+V); "
+                                     "możesz też upuścić tu zaznaczony tekst lub plik"));
+    m_import = new QuestionImportSession(doc, this);
     auto* tryIt = new QPushButton(QStringLiteral("&Wypróbuj"), this);
     tryIt->setObjectName(QStringLiteral("tryQuiz"));
     tryIt->setToolTip(QStringLiteral("Zagraj w „Sprawdź, ile wiesz” na pytaniach tego zestawu, tak jak zobaczą go uczniowie"));
@@ -225,12 +195,14 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     buttons->addWidget(m_remove, 0, 1);
     buttons->addWidget(m_up, 1, 0);
     buttons->addWidget(m_down, 1, 1);
-    buttons->addWidget(import, 2, 0, 1, 2);
+    buttons->addWidget(paste, 2, 0);
+    buttons->addWidget(import, 2, 1);
     buttons->addWidget(tryIt, 3, 0, 1, 2);
     auto* left = new QVBoxLayout;
     left->addWidget(heading(QStringLiteral("&Lista pytań"), m_list, this));
     left->addWidget(m_list, 1);
     left->addLayout(buttons);
+    left->addWidget(m_import->progressRow());
     left->addWidget(m_setChecks);
     auto* leftBox = new QWidget(this);
     leftBox->setLayout(left);
@@ -263,6 +235,16 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     connect(m_up, &QPushButton::clicked, this, [this] { moveCurrent(-1); });
     connect(m_down, &QPushButton::clicked, this, [this] { moveCurrent(1); });
     connect(import, &QPushButton::clicked, this, [this] { importQuestions(); });
+    connect(paste, &QPushButton::clicked, this, &QuestionPage::pasteQuestions);
+    auto* pasteKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this);
+    pasteKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(pasteKey, &QShortcut::activated, this, &QuestionPage::pasteQuestions);
+    m_import->acceptDropsOn(this);
+    m_import->acceptDropsOn(m_list->viewport());
+    connect(m_import, &QuestionImportSession::imported, this, [this](int row) {
+        setCurrentRow(row);
+        m_list->setFocus(Qt::OtherFocusReason);
+    });
     connect(tryIt, &QPushButton::clicked, this, &QuestionPage::tryQuiz);
 
     connect(m_questions, &QAbstractItemModel::dataChanged, this, [this] { showCurrent(); });
@@ -303,6 +285,22 @@ void QuestionPage::addQuestion()
     m_question->setFocus(Qt::OtherFocusReason);
 }
 
+QString QuestionPage::removeText() const
+{
+    return QStringLiteral("&Usuń pytanie");
+}
+
+bool QuestionPage::canRemove() const
+{
+    return currentRow() >= 0;
+}
+
+bool QuestionPage::canMove(int delta) const
+{
+    const int row = currentRow();
+    return row >= 0 && row + delta >= 0 && row + delta < m_questions->count();
+}
+
 void QuestionPage::removeCurrent()
 {
     const int row = currentRow();
@@ -321,32 +319,14 @@ void QuestionPage::moveCurrent(int delta)
     setCurrentRow(row + delta);
 }
 
-void QuestionPage::importQuestions(const QString& given)
+void QuestionPage::importQuestions(const QString& path)
 {
-    QString path = given;
-    if (path.isEmpty()) {
-        if (m_importFolder.isEmpty())
-            m_importFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        path = QFileDialog::getOpenFileName(this, QStringLiteral("Importuj pytania"), m_importFolder,
-            QStringLiteral("Pytania (*.txt *.csv);;Arkusz zapisany jako CSV (*.csv);;Plik tekstowy (*.txt);;Wszystkie pliki (*)"));
-        if (path.isEmpty())
-            return;
-        m_importFolder = QFileInfo(path).absolutePath();
-    }
-    auto imported = importQuestionFile(path);
-    if (!imported) {
-        QMessageBox::warning(this, QStringLiteral("Nie zaimportowano pytań"), imported.error().message);
-        return;
-    }
-    m_questions->addQuestions(imported->questions);
-    if (!imported->refused.isEmpty()) {
-        QStringList lines = imported->refused;
-        if (lines.size() > 15)
-            lines = lines.mid(0, 15) << QStringLiteral("… i %1 więcej").arg(imported->refused.size() - 15);
-        QMessageBox::warning(this, QStringLiteral("Nie wszystkie pytania zaimportowano"),
-            QStringLiteral("Zaimportowano %1. Tych wierszy nie zaimportowano:\n\n%2")
-                .arg(packing::questionCount(int(imported->questions.size())), lines.join(u'\n')));
-    }
+    m_import->importFile(path);
+}
+
+void QuestionPage::pasteQuestions()
+{
+    m_import->pasteClipboard();
 }
 
 void QuestionPage::tryQuiz()
@@ -426,10 +406,8 @@ void QuestionPage::updateSetChecks()
     QString text = QStringLiteral("<b>W zestawie: %1</b><br>").arg(packing::questionCount(n));
     if (n == 0)
         text += QStringLiteral("Zestaw bez pytań: „Sprawdź, ile wiesz” pyta z wbudowanego zbioru.");
-    else if (checks.isEmpty())
-        text += QStringLiteral("<span style='color:#1f7a3a'>✔ „Sprawdź, ile wiesz” zada te pytania.</span>");
     else
-        text += checksHtml(checks);
+        text += checksHtml(checks, QStringLiteral("„Sprawdź, ile wiesz” zada te pytania."));
     m_setChecks->setText(text);
 }
 

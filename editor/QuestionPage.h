@@ -10,6 +10,8 @@
 // Every change goes to the set's question list, so it is undone with the
 // rest of the set's edits.
 
+#include "EditorPage.h"
+
 #include <QWidget>
 
 class QButtonGroup;
@@ -21,11 +23,12 @@ class QRadioButton;
 
 namespace lumora::editor {
 
+class QuestionImportSession;
 class QuestionList;
 class QuizTryOut;
 class SetDocument;
 
-class QuestionPage : public QWidget {
+class QuestionPage : public QWidget, public EditorPage {
     Q_OBJECT
 public:
     explicit QuestionPage(SetDocument* doc, QWidget* parent = nullptr);
@@ -36,10 +39,17 @@ public:
     void setCurrentRow(int row);
 
     void addQuestion();
-    void removeCurrent();
-    void moveCurrent(int delta);
-    // Asks for a file and imports it; `path` given skips the dialog.
+    QString removeText() const override;
+    bool canRemove() const override;
+    void removeCurrent() override;
+    bool canMove(int delta) const override;
+    void moveCurrent(int delta) override;
+    // Asks for a file and imports it; `path` given skips the dialog. The
+    // file is read off the GUI thread, then shown for the teacher to take.
     void importQuestions(const QString& path = {});
+    // The clipboard's questions (a test copied from a document), the same way.
+    void pasteQuestions();
+    QuestionImportSession* importSession() const { return m_import; }
     // Plays the set's quiz in a window of its own.
     void tryQuiz();
 
@@ -66,7 +76,7 @@ private:
     QPushButton* m_down;
     QWidget* m_form;
     QuizTryOut* m_tryOut = nullptr;
-    QString m_importFolder;
+    QuestionImportSession* m_import;
     bool m_showing = false;
 };
 

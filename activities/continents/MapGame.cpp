@@ -20,6 +20,9 @@ constexpr int CaptionStart = 12; // the code and one separator come first
 const QString MapGame::Prompt = QStringLiteral("Wybierz \"Następny\"");
 const QString MapGame::Right = QStringLiteral("DOSKONALE");
 const QString MapGame::Wrong = QStringLiteral("NIESTETY, BŁĘDNIE");
+const QString MapGame::WholeEarthRule = QStringLiteral(
+    "Zwierzęta, które ludzie hodują na całym świecie, zaznaczamy tylko na obrazku „Lądy całej Ziemi” – "
+    "bez Polski i bez kontynentów.");
 
 const std::array<RegionInfo, RegionCount>& regions()
 {
@@ -101,6 +104,7 @@ void MapGame::FinishTurn()
     m_screen.MText = MapAnimalText;
     m_services.reading->announce(MapAnimalName);
     RegionsOpen = true;
+    m_results.start(m_services);
     m_screen.nastepnyEnabled = false;
     m_screen.sprawdzEnabled = true;
 }
@@ -157,27 +161,56 @@ void MapGame::SprawdzClick()
     }
     m_screen.nastepnyEnabled = true;
     m_screen.sprawdzEnabled = false;
+    recordResult(right);
+    const bool rule = !right && livesOnlyOnTheWholeEarth();
+    m_screen.MText = rule ? MapAnimalText + QStringLiteral("\n") + WholeEarthRule : MapAnimalText;
     m_screen.verdict = right ? Right + QLatin1Char('.') : wrongVerdict(Chosen, LivesIn);
-    m_services.reading->announce(MapAnimalDescription.isEmpty() ? m_screen.verdict
-                                                                : m_screen.verdict + QLatin1Char(' ') + MapAnimalDescription);
+    const QString description = rule ? QStringList { MapAnimalDescription, WholeEarthRule }.join(u' ').trimmed() : MapAnimalDescription;
+    m_services.reading->announce(description.isEmpty() ? m_screen.verdict : m_screen.verdict + QLatin1Char(' ') + description);
+}
+
+MapGame::Mistakes MapGame::mistakes(const std::array<bool, RegionCount + 1>& chosen,
+    const std::array<bool, RegionCount + 1>& livesIn)
+{
+    Mistakes m;
+    for (int i = 1; i <= RegionCount; ++i) {
+        if (chosen[i] && !livesIn[i])
+            m.needless.append(regions()[size_t(i - 1)].name);
+        else if (livesIn[i] && !chosen[i])
+            m.missed.append(regions()[size_t(i - 1)].name);
+    }
+    return m;
 }
 
 QString MapGame::wrongVerdict(const std::array<bool, RegionCount + 1>& chosen,
     const std::array<bool, RegionCount + 1>& livesIn)
 {
-    QStringList needless, missed;
-    for (int i = 1; i <= RegionCount; ++i) {
-        if (chosen[i] && !livesIn[i])
-            needless.append(regions()[i - 1].name);
-        else if (livesIn[i] && !chosen[i])
-            missed.append(regions()[i - 1].name);
-    }
+    const Mistakes m = mistakes(chosen, livesIn);
     QString text = Wrong + QLatin1Char('.');
-    if (!needless.isEmpty())
-        text += QStringLiteral(" Niepotrzebnie: %1.").arg(needless.join(QStringLiteral(", ")));
-    if (!missed.isEmpty())
-        text += QStringLiteral(" Pominięte: %1.").arg(missed.join(QStringLiteral(", ")));
+    if (!m.needless.isEmpty())
+        text += QStringLiteral(" Niepotrzebnie: %1.").arg(m.needless.join(QStringLiteral(", ")));
+    if (!m.missed.isEmpty())
+        text += QStringLiteral(" Pominięte: %1.").arg(m.missed.join(QStringLiteral(", ")));
     return text;
+}
+
+bool MapGame::livesOnlyOnTheWholeEarth() const
+{
+    if (!LivesIn[WholeEarth])
+        return false;
+    for (int i = 1; i < WholeEarth; ++i)
+        if (LivesIn[i])
+            return false;
+    return true;
+}
+
+void MapGame::recordResult(bool right)
+{
+    ResultRecord r = m_results.finish(m_services, MapAnimalName, right);
+    Mistakes m = mistakes(Chosen, LivesIn);
+    r.regionsWrong = std::move(m.needless);
+    r.regionsMissed = std::move(m.missed);
+    m_results.record(m_services, std::move(r));
 }
 
 // Red for a mark where the animal doesn't live, yellow for a region it lives

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "activities/GameResults.h"
 #include "data/Result.h"
 #include "services/Services.h"
 
@@ -83,6 +84,19 @@ public:
     // "NIESTETY, BŁĘDNIE. Niepotrzebnie: Australia. Pominięte: Azja."
     static QString wrongVerdict(const std::array<bool, RegionCount + 1>& chosen,
         const std::array<bool, RegionCount + 1>& livesIn);
+    // The regions marked where the animal doesn't live, and those it lives
+    // in that were not marked, in the order of the caption code.
+    struct Mistakes {
+        QStringList needless;
+        QStringList missed;
+    };
+    static Mistakes mistakes(const std::array<bool, RegionCount + 1>& chosen,
+        const std::array<bool, RegionCount + 1>& livesIn);
+    // Said with a wrong verdict for an animal that people keep all over the
+    // world, which lives in "Lądy całej Ziemi" and in no single region.
+    static const QString WholeEarthRule;
+    // The region every land of the Earth stands for.
+    static constexpr int WholeEarth = 10;
 
     int MapPictureNumber = 0;
     QString MapAnimalName;
@@ -97,8 +111,12 @@ private:
     void ClearRegions();
     void ReadRegionCode(const QString& code);
     void MarkRegions();
+    // The finished game for the teacher's results.
+    void recordResult(bool right);
+    bool livesOnlyOnTheWholeEarth() const;
 
     Services m_services;
+    GameResults m_results { ResultKind::Continents, QStringLiteral("Zwierzęta na kontynentach") };
     NumberSource m_drawPictureNumber;
     MapScreen m_screen;
 };

@@ -27,21 +27,22 @@ QString sentence(const QString& text)
 // The school grade for each number of right answers, 0 to 10: the grade
 // line ("%1" is the number) and the comment.
 struct Grade {
+    int number; // on the school scale, 1 (niedostateczny) to 6 (celujący)
     const char16_t* line;
     const char16_t* comment;
 };
 constexpr Grade Grades[] = {
-    { u"Brak poprawnych odpowiedzi - niedostateczny", u"To jest nieprawdopodobne." },
-    { u"Jedna odpowiedź poprawna - niedostateczny", u"Jest fatalnie. Brak słów." },
-    { u"%1 odpowiedzi poprawne - niedostateczny", u"Jest fatalnie. Nie wpadaj w rozpacz, tylko pracuj." },
-    { u"%1 odpowiedzi poprawne - niedostateczny", u"Jest fatalnie. Nie wpadaj w rozpacz, tylko pracuj." },
-    { u"%1 odpowiedzi poprawne - niedostateczny", u"Jest fatalnie. Nie wpadaj w rozpacz, tylko pracuj." },
-    { u"%1 odpowiedzi poprawnych - niedostateczny", u"Jest fatalnie. Nie wpadaj w rozpacz, tylko pracuj." },
-    { u"%1 odpowiedzi poprawnych - dopuszczający", u"Jest źle, ale nie beznadziejnie. Po prostu ćwicz!" },
-    { u"%1 odpowiedzi poprawnych - dostateczny", u"Sam widzisz - nie jest za dobrze." },
-    { u"%1 odpowiedzi poprawnych - dobry", u"Jest tak sobie. Musisz jeszcze trochę popracować." },
-    { u"%1 odpowiedzi poprawnych - bardzo dobry", u"Jest dobrze, ale stać Cię na więcej." },
-    { u"Wszystkie odpowiedzi poprawne - celujący", u"Jesteś fantastyczny, ale nie wpadaj w samouwielbienie." },
+    { 1, u"Brak poprawnych odpowiedzi - niedostateczny", u"To jest nieprawdopodobne." },
+    { 1, u"Jedna odpowiedź poprawna - niedostateczny", u"Jest fatalnie. Brak słów." },
+    { 1, u"%1 odpowiedzi poprawne - niedostateczny", u"Jest fatalnie. Nie wpadaj w rozpacz, tylko pracuj." },
+    { 1, u"%1 odpowiedzi poprawne - niedostateczny", u"Jest fatalnie. Nie wpadaj w rozpacz, tylko pracuj." },
+    { 1, u"%1 odpowiedzi poprawne - niedostateczny", u"Jest fatalnie. Nie wpadaj w rozpacz, tylko pracuj." },
+    { 1, u"%1 odpowiedzi poprawnych - niedostateczny", u"Jest fatalnie. Nie wpadaj w rozpacz, tylko pracuj." },
+    { 2, u"%1 odpowiedzi poprawnych - dopuszczający", u"Jest źle, ale nie beznadziejnie. Po prostu ćwicz!" },
+    { 3, u"%1 odpowiedzi poprawnych - dostateczny", u"Sam widzisz - nie jest za dobrze." },
+    { 4, u"%1 odpowiedzi poprawnych - dobry", u"Jest tak sobie. Musisz jeszcze trochę popracować." },
+    { 5, u"%1 odpowiedzi poprawnych - bardzo dobry", u"Jest dobrze, ale stać Cię na więcej." },
+    { 6, u"Wszystkie odpowiedzi poprawne - celujący", u"Jesteś fantastyczny, ale nie wpadaj w samouwielbienie." },
 };
 
 const Grade& gradeFor(int rightCount)
@@ -56,7 +57,6 @@ const QuizBankParams BankB { 2, 83, 400, 200, 1 };
 
 const QString QuizSeries::StartPrompt = QStringLiteral("By rozpocząć kliknij na strzałkę");
 const QString QuizSeries::NoQuestions = QStringLiteral("Nie można odczytać żadnego pytania z tego zestawu.");
-const QString QuizSeries::NoLimitClock = QStringLiteral("∞");
 
 const QuizBankParams& quizBankParams(QuizBank bank)
 {
@@ -93,8 +93,10 @@ void QuizSeries::StartQuiz(QuizBank bank)
     m_screen.TimeLab.clear();
     m_screen.verdict.clear();
     m_screen.seriesEnded = false;
+    m_screen.noTimeLimit = false;
     for (QColor& c : m_screen.answerColours)
         c = Qt::black;
+    m_bank = bank;
 
     QuizPos = p.startPositions > 1 ? 1 + m_random.random(p.startPositions) : 1;
     QuestionNo = 0;
@@ -109,11 +111,24 @@ void QuizSeries::StartQuiz(QuizBank bank)
 
     m_screen.arrowVisible = true;
     m_screen.answerOpen = false;
-    m_screen.LPytanie = SetRecords.isEmpty() ? StartPrompt : setPrompt(SetName);
     // A new series: what was read for the last one no longer applies.
     m_services.reading->clear();
+    showStartPrompt();
+}
+
+void QuizSeries::showStartPrompt()
+{
+    m_promptShown = true;
+    m_screen.LPytanie = SetRecords.isEmpty() ? StartPrompt : setPrompt(SetName);
     m_services.reading->setAgainText(m_screen.LPytanie);
     showNow();
+}
+
+void QuizSeries::SetChanged()
+{
+    if (!m_promptShown || m_bank != QuizBank::A || !takeSetQuestions())
+        return;
+    showStartPrompt();
 }
 
 QString QuizSeries::setPrompt(const QString& setName)
@@ -190,6 +205,10 @@ void QuizSeries::NextQuestion(QuizBank bank)
     // A set chosen during a series counts from the next one.
     if (bank == QuizBank::A && QuestionNo == 0)
         takeSetQuestions();
+    if (QuestionNo == 0) {
+        m_seriesBank = bank;
+        m_results.seriesStarted(m_registerNumber);
+    }
     if (!ReadQuestion(bank)) {
         // No record of this bank can be used: say so instead of asking.
         m_screen.LPytanie = NoQuestions;
@@ -199,9 +218,11 @@ void QuizSeries::NextQuestion(QuizBank bank)
         showNow();
         return;
     }
+    m_promptShown = false;
     ArrangeAnswers();
     m_screen.arrowVisible = false;
-    m_screen.TimeLab = m_secondsPerQuestion > 0 ? QString::number(m_secondsPerQuestion) : NoLimitClock;
+    m_screen.TimeLab = m_secondsPerQuestion > 0 ? QString::number(m_secondsPerQuestion) : QString();
+    m_screen.noTimeLimit = m_secondsPerQuestion == 0;
     SecondsLeft = m_secondsPerQuestion;
     m_screen.verdict.clear();
     m_screen.seriesEnded = false;
@@ -212,6 +233,8 @@ void QuizSeries::NextQuestion(QuizBank bank)
     if (QuestionNo == 1)
         m_screen.LOcena = QStringLiteral("Poprawnych: 0");
     m_screen.clockRunning = !readQuestionAloud();
+    if (m_screen.clockRunning)
+        m_results.clockStarted(m_services);
     showNow();
 }
 
@@ -227,6 +250,7 @@ void QuizSeries::StartCountdown(unsigned question)
     if (question != m_questionSerial || !AnswerOpen || m_screen.clockRunning)
         return;
     m_screen.clockRunning = true;
+    m_results.clockStarted(m_services);
     showNow();
 }
 
@@ -396,6 +420,8 @@ void QuizSeries::Tick()
 void QuizSeries::EvaluateAnswer()
 {
     AnswerOpen = false;
+    m_results.answered(m_services, QuestionText, LastClosed == Closed::TimedOut ? QString() : m_screen.answers[ChosenSlot - 1],
+                       LastClosed == Closed::Right);
     m_screen.verdict = verdictSpeech();
     m_screen.answerOpen = false;
     if (LastClosed == Closed::Right) {
@@ -419,6 +445,7 @@ void QuizSeries::EvaluateAnswer()
     } else {
         m_services.sound->play(Sound::Plum, SoundMode::Async);
         m_screen.arrowVisible = false;
+        m_results.seriesEnded(m_services, resultsSource(m_seriesBank), gradeNumber(RightCount));
         GradeQuiz();
         m_screen.seriesEnded = true;
         m_services.reading->announce(m_screen.verdict + QLatin1Char(' ') + gradeSpeech());
@@ -443,9 +470,32 @@ QString QuizSeries::gradeLine(int rightCount)
     return line.contains(QLatin1String("%1")) ? line.arg(rightCount) : line;
 }
 
+int QuizSeries::gradeNumber(int rightCount)
+{
+    return gradeFor(rightCount).number;
+}
+
 QString QuizSeries::gradeComment(int rightCount)
 {
     return QString::fromUtf16(gradeFor(rightCount).comment);
+}
+
+QuizSource QuizSeries::resultsSource(QuizBank bank)
+{
+    static const QString activities[2] = { QStringLiteral("Sprawdź, ile wiesz"), QStringLiteral("Rekordy w świecie przyrody") };
+    const int i = bank == QuizBank::A ? 0 : 1;
+    if (bank == QuizBank::A && !SetRecords.isEmpty())
+        return { activities[i], SetName, contentChecksum(SetRecords) };
+    // A bank is told from another program version's by its records too.
+    QString& checksum = m_bankChecksums[size_t(i)];
+    if (checksum.isEmpty()) {
+        const QuizBankParams& p = quizBankParams(bank);
+        QStringList records;
+        for (int n = 1; n <= p.size; ++n)
+            records.append(m_records ? m_records(n + p.idOffset) : QString());
+        checksum = contentChecksum(records);
+    }
+    return { activities[i], activities[i], checksum };
 }
 
 void QuizSeries::showNow()

@@ -28,6 +28,8 @@ class Panel;
 
 namespace lumora {
 
+class RegisterNumberDialog;
+
 class TForm2 : public ui::Form {
     Q_OBJECT
 public:
@@ -45,6 +47,9 @@ public:
     void StartQuiz(QuizBank bank);
     // The same for the menu's activity code: 1 bank A, 2 bank B.
     void StartQuiz(int code);
+    // Another picture set became current (Ctrl+L): a start prompt still
+    // waiting for the arrow names the questions the arrow will now start.
+    void SetChanged();
     // The menu code of the bank of the last series started (0 before any).
     int bank() const { return m_bankCode; }
 
@@ -60,6 +65,9 @@ public:
     // unless a test gives its own. With no time chosen a question gives the
     // standard time, or the long one while a screen reader runs.
     void setQuestionTime(std::function<std::optional<int>()> seconds) { m_questionTime = std::move(seconds); }
+    // Asks the pupil's number in the class register before each series, for
+    // the teacher's results; nothing (the default) asks nothing.
+    void setRegisterNumberQuestion(std::function<std::optional<int>()> ask) { m_askRegisterNumber = std::move(ask); }
     // What the window says to a screen reader.
     ui::Announcer* speech() const { return m_speech; }
 
@@ -74,6 +82,8 @@ public:
     ui::Label* LOcena = nullptr;
     ui::Panel* PNastepny = nullptr;
     ui::ImageControl* ImNastepny = nullptr;
+    // Written in the dial instead of the seconds when there is no limit.
+    ui::Label* m_noLimit = nullptr;
     // The countdown, stopped at first; the menu stops it before it leaves
     // the quiz.
     ui::Timer ZegF3 { nullptr, 1000 };
@@ -103,6 +113,8 @@ private:
     std::array<ui::Label*, 3> m_answers {};
     std::function<std::optional<int>()> m_questionTime;
     ReadAloud* m_reading = nullptr;
+    std::function<std::optional<int>()> m_askRegisterNumber;
+    RegisterNumberDialog* m_registerDialog = nullptr;
     ui::Announcer* m_speech = nullptr;
     QString m_timeNote; // what the description says of the long time
     // What was last spoken of the screen, so that each thing is said once.

@@ -170,6 +170,45 @@ private slots:
         QVERIFY2(verify.err.contains(QStringLiteral("Uwaga: ") + warning), qPrintable(verify.err));
     }
 
+    // A file in Windows-1250, the set's own encoding: what the quiz would
+    // show garbled is refused by the packer and by verify alike, with its line.
+    void garbledRecordsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("third"); // the bytes of line 3
+        QTest::addColumn<QString>("reason");   // empty: the line is sound
+        QTest::newRow("bell") << QByteArray("Ile n\xf3g ma \x07ptak?*2*4*6*1") << "wiersz 3: znak sterujący 0x07 w pytaniu";
+        for (const char byte : { '\x81', '\x83', '\x88', '\x90', '\x98' })
+            QTest::addRow("byte 0x%02X", uchar(byte)) << QByteArray("Ile n\xf3g ma ptak?*2*4*6").append(byte).append("*1")
+                                                     << QStringLiteral("wiersz 3: bajt 0x%1 w odpowiedzi 3")
+                                                            .arg(QString::number(uchar(byte), 16).toUpper());
+        QTest::newRow("UTF-8 line") << QStringLiteral("Gdzie żyje żubr?*w puszczy*w morzu*w górach*1").toUtf8()
+                                    << "wiersz 3: wiersz zapisano w UTF-8";
+        QTest::newRow("empty right answer") << QByteArray("Ile n\xf3g ma ptak?*2*4* *3") << "wiersz 3: dobra odpowiedź (3) jest pusta";
+        QTest::newRow("blank after the key") << QByteArray("Ile n\xf3g ma ptak?*2*4*6*1 ") << "";
+    }
+    void garbledRecordsAreRefused()
+    {
+        QFETCH(QByteArray, third);
+        QFETCH(QString, reason);
+        QTemporaryDir tmp;
+        const QStringList lines = questions(12);
+        const QByteArray bytes = cp1250(lines.mid(0, 2)) + third + "\r\n" + cp1250(lines.mid(2));
+        QVERIFY(writeFile(tmp.filePath("quiz/Pytania.txt"), bytes));
+        const Run create = pakRun({ "create", tmp.filePath("Quiz.dat"), tmp.filePath("quiz") });
+        QVERIFY(pak::packRaw(tmp.filePath("raw.dat"), { tmp.filePath("quiz/Pytania.txt") }).isEmpty());
+        const Run verify = pakRun({ "verify", tmp.filePath("raw.dat") });
+        if (reason.isEmpty()) {
+            QVERIFY2(create.code == 0, qPrintable(create.err));
+            QVERIFY2(verify.code == 0, qPrintable(verify.err));
+            QVERIFY2(verify.out.contains(QStringLiteral("13 pytań")), qPrintable(verify.out));
+            return;
+        }
+        QCOMPARE(create.code, 1);
+        QVERIFY2(create.err.contains(QStringLiteral("Pytania.txt, ") + reason), qPrintable(create.err));
+        QCOMPARE(verify.code, 1);
+        QVERIFY2(verify.err.contains(QStringLiteral("Pytania.txt, ") + reason), qPrintable(verify.err));
+    }
+
     // In a finished set, a record the quiz can't ask is a problem.
     void verifyFindsBrokenRecords()
     {
@@ -181,6 +220,44 @@ private slots:
         const Run verify = pakRun({ "verify", tmp.filePath("a.dat") });
         QCOMPARE(verify.code, 1);
         QVERIFY2(verify.err.contains(QStringLiteral("Pytania.txt, wiersz 9: brakuje pola")), qPrintable(verify.err));
+    }
+
+    // lumora-pak pytania: the records alone on standard output, so that a
+    // spreadsheet becomes a set's Pytania.txt; the notes of shortened
+    // questions, the refusals and the format on standard error; status 1
+    // when a file gave no question.
+    void pytaniaPrintsRecordsAndReasons()
+    {
+        QTemporaryDir tmp;
+        const QString sheet = tmp.filePath("kahoot.csv");
+        QStringList rows { ",Question - max 120 characters,Answer 1 - max 75 characters,Answer 2 - max 75 characters,"
+                           "Answer 3 - max 75 characters,Answer 4 - max 75 characters,Time limit (sec),Correct answer(s) - choose at least one" };
+        for (int i = 1; i <= 10; ++i)
+            rows.append(QStringLiteral("%1,Gdzie żyje ptak nr %1?,w lesie,w wodzie,w mieście,,20,%2").arg(i).arg(i % 3 + 1));
+        rows.append(QStringLiteral("11,Który ptak nie lata?,kos,struś,wróbel,sikora,20,2"));
+        rows.append(QStringLiteral("12,Wieloryb jest rybą.,Prawda,Fałsz,,,20,2"));
+        QVERIFY(writeFile(sheet, rows.join("\r\n").toUtf8()));
+        const QString empty = tmp.filePath("notatki.txt");
+        QVERIFY(writeFile(empty, "Zakupy: mleko, chleb.\n"));
+
+        const Run both = pakRun({ "pytania", sheet, empty });
+        QCOMPARE(both.code, 1);
+        QCOMPARE(both.out, questions(10).join('\n') + QStringLiteral("\nKtóry ptak nie lata?*kos*struś*wróbel*2\n"));
+        const QStringList err = both.err.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(err.value(0), QStringLiteral("Uwaga: kahoot.csv, wiersz 12: skrócone z 4 odpowiedzi, pominięta: „sikora”"));
+        QCOMPARE(err.value(1), QStringLiteral("kahoot.csv, wiersz 13: pytanie prawda/fałsz (dwie odpowiedzi); quiz zadaje pytania "
+                                              "z trzema odpowiedziami"));
+        QCOMPARE(err.value(2), QStringLiteral("kahoot.csv: Rozpoznano arkusz Kahoot!: 11 pytań, 1 skrócone z 4 odpowiedzi, 1 odrzucone"));
+        QVERIFY2(err.value(3).startsWith(QStringLiteral("notatki.txt, cały plik: nie znaleziono żadnego pytania")), qPrintable(both.err));
+
+        const Run one = pakRun({ "pytania", sheet });
+        QCOMPARE(one.code, 0);
+        QCOMPARE(one.out, both.out);
+        // What it printed is a set's question file.
+        const QString folder = tmp.filePath("zestaw");
+        QVERIFY(writeFile(folder + "/Pytania.txt", one.out.toUtf8()));
+        QVERIFY(pak::createSet(folder, tmp.filePath("quiz.dat")).isEmpty());
+        QCOMPARE(pakRun({ "pytania" }).code, 2);
     }
 };
 
