@@ -318,8 +318,11 @@ void TForm1::openData()
 {
     ui::guarded([this] { ui::check(m_data->LoadSettings(ProgramDir)); });
     m_services.reading->setSwitch(m_data->Czytaj() == 1);
-    program().SetPicture = QImage(384, 256, QImage::Format_RGB888);
-    program().SetPicture.fill(Qt::white);
+    // White until the first picture is loaded over it: one byte a pixel,
+    // every pixel the one colour of the table.
+    program().SetPicture = QImage(384, 256, QImage::Format_Indexed8);
+    program().SetPicture.setColorTable({ qRgb(255, 255, 255) });
+    program().SetPicture.fill(0);
     ui::guarded([this] {
         QStringList chooser;
         const Status saved = m_data->OpenPictureData(ProgramDir, chooser);

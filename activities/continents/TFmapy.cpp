@@ -275,7 +275,7 @@ void TFmapy::SprawdzClick()
     showScreen();
     if (open) {
         const MapScreen& s = m_game->screen();
-        speech->say(s.Podpis);
+        speech->say(s.verdict);
         if (s.descriptionVisible && !s.MText.isEmpty())
             speech->say(s.MText);
     }

@@ -182,8 +182,13 @@ void TFOdkrywcy::ListaKomboClick(int index)
 {
     const Status s = m_reader->ListaKomboClick(index);
     showScreen();
+    // The text taking the focus is heard with its name, the entry's title,
+    // and its first line, from where the pupil reads on: the entry is not
+    // said a second time. Where the focus stays put, it is said.
+    const bool focusMoves = !RE->hasFocus();
     RE->setFocus();
-    sayEntry();
+    if (!focusMoves)
+        sayEntry();
     ui::check(s);
 }
 
@@ -201,6 +206,7 @@ void TFOdkrywcy::showScreen()
     const NaturalistScreen& s = m_reader->screen();
     ListaKombo->setItemIndex(s.listIndex);
     Tytul->setCaption(s.Tytul);
+    RE->setAccessibleName(s.Tytul.trimmed().isEmpty() ? QStringLiteral("Tekst") : s.Tytul);
     RE->setLines(s.RE);
     ImOdkr->setPicture(s.portrait);
 }
