@@ -28,6 +28,7 @@ using namespace lumora;
 int main(int argc, char** argv)
 {
     requireDesktopSession("lumora");
+    ui::usePolishFormats();
     std::unique_ptr<ui::Application> app = shell::startApplication(argc, argv);
     ui::loadQtPolish(*app);
     desktopSessionFound();
