@@ -6,6 +6,7 @@
 #include "MovableRowsView.h"
 #include "QuestionField.h"
 #include "QuestionImport.h"
+#include "QuestionImportSession.h"
 #include "QuestionList.h"
 #include "QuizTryOut.h"
 #include "activities/quiz/TForm2.h"
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QUndoStack>
@@ -145,8 +147,13 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     m_down->setToolTip(QStringLiteral("Przesuń pytanie o jedno miejsce w dół (Ctrl+↓ na liście)"));
     auto* import = new QPushButton(QStringLiteral("&Importuj pytania…"), this);
     import->setObjectName(QStringLiteral("importQuestions"));
-    import->setToolTip(QStringLiteral("Dodaj pytania z pliku tekstowego (pytanie*odp. 1*odp. 2*odp. 3*numer dobrej) "
-                                      "albo z arkusza zapisanego jako CSV (kolumny: pytanie, trzy odpowiedzi, numer dobrej)"));
+    import->setToolTip(QStringLiteral("Dodaj pytania z pliku: arkusza Excel lub LibreOffice (też Kahoot! i Quizizz), "
+                                      "dokumentu Word lub LibreOffice Writer, CSV, Moodle Aiken lub GIFT"));
+    auto* paste = new QPushButton(QStringLiteral("Wkl&ej pytania"), this);
+    paste->setObjectName(QStringLiteral("pasteQuestions"));
+    paste->setToolTip(QStringLiteral("Wklej test skopiowany z dokumentu albo strony (Ctrl+Shift+V); "
+                                     "możesz też upuścić tu zaznaczony tekst lub plik"));
+    m_import = new QuestionImportSession(doc, this);
     auto* tryIt = new QPushButton(QStringLiteral("&Wypróbuj"), this);
     tryIt->setObjectName(QStringLiteral("tryQuiz"));
     tryIt->setToolTip(QStringLiteral("Zagraj w „Sprawdź, ile wiesz” na pytaniach tego zestawu, tak jak zobaczą go uczniowie"));
@@ -191,12 +198,14 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     buttons->addWidget(m_remove, 0, 1);
     buttons->addWidget(m_up, 1, 0);
     buttons->addWidget(m_down, 1, 1);
-    buttons->addWidget(import, 2, 0, 1, 2);
+    buttons->addWidget(paste, 2, 0);
+    buttons->addWidget(import, 2, 1);
     buttons->addWidget(tryIt, 3, 0, 1, 2);
     auto* left = new QVBoxLayout;
     left->addWidget(heading(QStringLiteral("&Lista pytań"), m_list, this));
     left->addWidget(m_list, 1);
     left->addLayout(buttons);
+    left->addWidget(m_import->progressRow());
     // Many repeats scroll in their box instead of squeezing the list.
     m_setChecksBox = new ChecksBox(m_setChecks, 3, 8, this);
     left->addWidget(m_setChecksBox);
@@ -231,6 +240,16 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     connect(m_up, &QPushButton::clicked, this, [this] { moveCurrent(-1); });
     connect(m_down, &QPushButton::clicked, this, [this] { moveCurrent(1); });
     connect(import, &QPushButton::clicked, this, [this] { importQuestions(); });
+    connect(paste, &QPushButton::clicked, this, &QuestionPage::pasteQuestions);
+    auto* pasteKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this);
+    pasteKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(pasteKey, &QShortcut::activated, this, &QuestionPage::pasteQuestions);
+    m_import->acceptDropsOn(this);
+    m_import->acceptDropsOn(m_list->viewport());
+    connect(m_import, &QuestionImportSession::imported, this, [this](int row) {
+        setCurrentRow(row);
+        m_list->setFocus(Qt::OtherFocusReason);
+    });
     connect(tryIt, &QPushButton::clicked, this, &QuestionPage::tryQuiz);
 
     connect(m_questions, &QAbstractItemModel::dataChanged, this, [this] { showCurrent(); });
@@ -308,30 +327,14 @@ void QuestionPage::moveCurrent(int delta)
     setCurrentRow(row + delta);
 }
 
-void QuestionPage::importQuestions(const QString& given)
+void QuestionPage::importQuestions(const QString& path)
 {
-    QString path = given;
-    if (path.isEmpty()) {
-        if (m_importFolder.isEmpty())
-            m_importFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        path = QFileDialog::getOpenFileName(this, QStringLiteral("Importuj pytania"), m_importFolder,
-            QStringLiteral("Pytania (*.txt *.csv);;Arkusz zapisany jako CSV (*.csv);;Plik tekstowy (*.txt);;Wszystkie pliki (*)"));
-        if (path.isEmpty())
-            return;
-        m_importFolder = QFileInfo(path).absolutePath();
-    }
-    auto imported = importQuestionFile(path);
-    if (!imported) {
-        QMessageBox::warning(this, QStringLiteral("Nie zaimportowano pytań"), imported.error().message);
-        return;
-    }
-    m_questions->addQuestions(imported->questions);
-    if (!imported->refused.isEmpty()) {
-        const QStringList lines = shortList(imported->refused);
-        QMessageBox::warning(this, QStringLiteral("Nie wszystkie pytania zaimportowano"),
-            QStringLiteral("Zaimportowano %1. Tych wierszy nie zaimportowano:\n\n%2")
-                .arg(packing::questionCount(int(imported->questions.size())), lines.join(u'\n')));
-    }
+    m_import->importFile(path);
+}
+
+void QuestionPage::pasteQuestions()
+{
+    m_import->pasteClipboard();
 }
 
 void QuestionPage::tryQuiz()

@@ -25,6 +25,7 @@ namespace lumora::editor {
 
 class ChecksBox;
 class QuestionField;
+class QuestionImportSession;
 class QuestionList;
 class QuizTryOut;
 class SetDocument;
@@ -45,8 +46,12 @@ public:
     void removeCurrent() override;
     bool canMove(int delta) const override;
     void moveCurrent(int delta) override;
-    // Asks for a file and imports it; `path` given skips the dialog.
+    // Asks for a file and imports it; `path` given skips the dialog. The
+    // file is read off the GUI thread, then shown for the teacher to take.
     void importQuestions(const QString& path = {});
+    // The clipboard's questions (a test copied from a document), the same way.
+    void pasteQuestions();
+    QuestionImportSession* importSession() const { return m_import; }
     // Plays the set's quiz in a window of its own.
     void tryQuiz();
 
@@ -74,7 +79,7 @@ private:
     QPushButton* m_down;
     QWidget* m_form;
     QuizTryOut* m_tryOut = nullptr;
-    QString m_importFolder;
+    QuestionImportSession* m_import;
     bool m_showing = false;
 };
 
