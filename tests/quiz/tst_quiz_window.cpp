@@ -431,6 +431,7 @@ private slots:
         QCOMPARE(w.form.TimeLab->caption(), QString());
         QVERIFY(words->isVisible());
         QCOMPARE(words->caption(), QStringLiteral("bez\nlimitu"));
+        QCOMPARE(words->accessibleName(), QStringLiteral("Bez limitu czasu"));
         QVERIFY(!w.form.ZegF3.enabled());
         QVERIFY(w.form.series().AnswerOpen);
         w.form.setQuestionTime([] { return 30; });
