@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 
 namespace lumora::shell {
@@ -261,7 +262,6 @@ void TForm1::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    m_menu.FormKeyDown(e->key(), e->modifiers(), QGuiApplication::mouseButtons());
     const qsizetype at = m_roundButtons.indexOf(qobject_cast<ui::Label*>(QApplication::focusWidget()));
     if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)
         && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -284,7 +284,33 @@ void TForm1::showEvent(QShowEvent* e)
     if (m_started)
         return;
     m_started = true;
+    // The activity windows are children of this one and share its window:
+    // keys for any of them pass there first, once each (held keys already
+    // judged by the input watch).
+    windowHandle()->installEventFilter(this);
     FormShow();
+}
+
+bool TForm1::shortcutKey(QKeyEvent* e)
+{
+    // While a dialog is up the windows behind it take no keys.
+    if (QApplication::activeModalWidget())
+        return false;
+    const Qt::KeyboardModifiers modifiers = e->modifiers();
+    const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+    if (e->type() == QEvent::KeyPress)
+        return m_menu.FormKeyDown(e->key(), modifiers, buttons);
+    const int key = e->key();
+    // Return's release is swallowed only where the main window has it.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return false;
+    // Ctrl+L and Ctrl+U act when a key comes up; a held L or U comes up
+    // again and again, so only a release that no repeat follows counts.
+    ui::afterRealRelease(*e, this, [this, key, modifiers, buttons] {
+        int released = key;
+        ui::guarded([&] { m_menu.FormKeyUp(released, modifiers, buttons, m_data->SetCount()); });
+    });
+    return false;
 }
 
 void TForm1::FormShow()
@@ -439,19 +465,18 @@ void TForm1::keyReleaseEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    // Ctrl+L and Ctrl+U act when a key comes up; a held L or U comes up
-    // again and again, so only a release that no repeat follows counts.
-    const Qt::KeyboardModifiers modifiers = e->modifiers();
-    const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
-    ui::afterRealRelease(*e, this, [this, key, modifiers, buttons] {
-        int released = key;
-        ui::guarded([&] { m_menu.FormKeyUp(released, modifiers, buttons, m_data->SetCount()); });
-    });
     QWidget::keyReleaseEvent(e);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* e)
 {
+    // Ctrl+L and Ctrl+U from the menu and from every activity window; the
+    // shortcut's own keys reach no control.
+    if (watched == windowHandle() && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        bool taken = false;
+        ui::guarded([&] { taken = shortcutKey(static_cast<QKeyEvent*>(e)); });
+        return taken;
+    }
     // Return or Space on the close hot spot asks before it ends the program:
     // Tab and Return pressed by chance must not close it. A click closes at
     // once, as the button promises.

@@ -135,6 +135,10 @@ private:
     void focusMenu();
     // The close hot spot from the keyboard asks first.
     void askToClose();
+    // A key of the main window or of an activity window, on its way to the
+    // control with the focus: Ctrl+L and Ctrl+U. True when the key is the
+    // shortcut's and goes no further.
+    bool shortcutKey(QKeyEvent* e);
     // The help file in the desktop's browser; false (or, from xdg-open,
     // a message later) when there is none.
     bool openWithDesktop(const QUrl& url);

@@ -64,8 +64,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* e) override;
     // Keys stay in the window that has them: they do not travel on to the
-    // main window, whose shortcuts act only while it has the focus itself.
-    // Windows that handle keys call these at the end of their own handlers.
+    // main window behind it (the program's shortcuts are taken before any
+    // control sees them). Windows that handle keys call these at the end of
+    // their own handlers.
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
