@@ -192,6 +192,10 @@ void TFormGdzie::NrButClick()
 void TFormGdzie::SprawdzClick()
 {
     m_game.CheckAnswer(NazwaEdit->text());
+    // Clicked or pressed, the button hands the keyboard back to the answer,
+    // selected: the next letters replace it, and a space or Return typed
+    // next never presses the button again.
+    focusNazwaEdit();
 }
 
 void TFormGdzie::Rys1Click(int x, int y)
@@ -202,8 +206,7 @@ void TFormGdzie::Rys1Click(int x, int y)
 void TFormGdzie::NazwaEditEnter()
 {
     Sprawdz->setFocus();
-    m_game.CheckAnswer(NazwaEdit->text());
-    focusNazwaEdit();
+    SprawdzClick();
 }
 
 bool TFormGdzie::eventFilter(QObject* watched, QEvent* event)
