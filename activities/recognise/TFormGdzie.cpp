@@ -135,7 +135,7 @@ void TFormGdzie::createControls()
     connect(Rys1, &ui::ImageControl::typed, this, [this](QKeyEvent* e) { Rys1Typed(e); });
     setAccessibleName(u"Rozpoznaj to zwierzę"_s);
     setAccessibleDescription(u"Strzałki przesuwają kursor po zakrytym obrazku, spacja odkrywa pole za punkty. "
-                             u"Wpisz nazwę zwierzęcia i naciśnij Enter. Escape wraca do menu."_s);
+                             u"Wpisz nazwę zwierzęcia i naciśnij Enter. Escape przenosi klawiaturę do menu."_s);
     speech = new ui::Announcer(this);
     Rys1->setCellDescription([this](int tile) {
         return u"Kolumna %1, wiersz %2, %3"_s.arg(tile % gdzie::TileColumns + 1)

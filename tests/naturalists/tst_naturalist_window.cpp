@@ -169,7 +169,7 @@ private slots:
         w.showForm();
         QTRY_COMPARE(heard.size(), 1);
         QVERIFY(heard[0].startsWith(QStringLiteral("Wielcy przyrodnicy. ")));
-        QVERIFY(heard[0].endsWith(QStringLiteral("Escape wraca do menu. WPROWADZENIE. Wprowadzenie z archiwum.")));
+        QVERIFY(heard[0].endsWith(QStringLiteral("Escape przenosi klawiaturę do menu. WPROWADZENIE. Wprowadzenie z archiwum.")));
         pickWithKeyboard(w, 8);
         QTRY_COMPARE(heard.size(), 2);
         QVERIFY(heard[1].startsWith(QStringLiteral("KAROL DARWIN (1809-1882. Wiersz 1 o podróży na okręcie Beagle. Wiersz 2")));

@@ -946,6 +946,19 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(form1()->LPuzzleText)->role(), QAccessible::StaticText);
     }
 
+    // Escape leaves the activity open and only moves the keyboard: each
+    // window's description says so, in words no pupil reads as closing.
+    void descriptionsSayWhatEscapeDoes()
+    {
+        for (ui::Form* f : { (ui::Form*)w.Form2, (ui::Form*)w.FormPuz, (ui::Form*)w.FormGdzie,
+                 (ui::Form*)w.FOdkrywcy, (ui::Form*)w.Fmapy, (ui::Form*)w.FAutor }) {
+            const QString description = f->accessibleDescription();
+            QVERIFY2(description.contains(QStringLiteral("Escape przenosi klawiaturę do menu.")),
+                qPrintable(f->objectName() + ": " + description));
+            QVERIFY2(!description.contains(QStringLiteral("wraca")), qPrintable(f->objectName()));
+        }
+    }
+
     void dialogsAnswerReturnAndEscape()
     {
         TFUstawienia* d = w.FUstawienia;
