@@ -2,7 +2,11 @@
 #pragma once
 
 // A drop-down list to choose from (no typing). setItemIndex selects without
-// a signal; userSelected comes only from the pupil's own choice.
+// a signal; userSelected comes only from the pupil's own choice: a click in
+// the open list, or Return there. On the closed list the arrows, the letters
+// and the wheel only move the selection (the window takes Return to choose
+// it and Escape to leave things as they were). A name too long for the
+// closed box ends with "…".
 
 #include <QComboBox>
 
@@ -22,13 +26,22 @@ public:
     // menu rows are.
     void setItemHeight(int px);
 
+    // The current item's name as the closed box shows it: cut to its room
+    // with "…" at the end when it is too long.
+    QString shownText() const;
+
 signals:
     void userSelected(int index);
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     // The box as the style draws it, but its focus shown with the program's
     // ring (and only once the keyboard is used), not the style's own frame.
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool m_moving = false; // a key or the wheel on the closed list
 };
 
 } // namespace lumora::ui

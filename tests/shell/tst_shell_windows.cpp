@@ -946,6 +946,37 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(form1()->LPuzzleText)->role(), QAccessible::StaticText);
     }
 
+    // On the chooser's closed list the arrows move; Return chooses the set
+    // shown, Escape leaves the set as it was and writes nothing.
+    void chooserArrowsMoveReturnChoosesEscapeLeaves()
+    {
+        TFWyborZestawu* c = w.FWyborZestawu;
+        m_data.setIndex = 0;
+        c->CWyborZestawu->setItemIndex(0);
+        c->showForm();
+        c->CWyborZestawu->setFocus();
+        QTest::keyClick(c->CWyborZestawu, Qt::Key_Down);
+        QTest::keyClick(c->CWyborZestawu, Qt::Key_Down);
+        QTest::keyClick(c->CWyborZestawu, Qt::Key_Up);
+        QVERIFY(c->isVisible());
+        QCOMPARE(c->CWyborZestawu->itemIndex(), 1);
+        QCOMPARE(m_data.setIndex, 0);
+        QCOMPARE(m_data.log.filter(QStringLiteral("save")).size(), 0);
+        QTest::keyClick(c->CWyborZestawu, Qt::Key_Return);
+        QVERIFY(!c->isVisible());
+        QCOMPARE(m_data.setIndex, 1);
+        QCOMPARE(m_data.log.filter(QStringLiteral("save")), QStringList { "save 1 3 1" });
+
+        c->CWyborZestawu->setItemIndex(1);
+        c->showForm();
+        c->CWyborZestawu->setFocus();
+        QTest::keyClick(c->CWyborZestawu, Qt::Key_Down);
+        QTest::keyClick(c->CWyborZestawu, Qt::Key_Escape);
+        QVERIFY(!c->isVisible());
+        QCOMPARE(m_data.setIndex, 1);
+        QCOMPARE(m_data.log.filter(QStringLiteral("save")).size(), 1);
+    }
+
     // Escape leaves the activity open and only moves the keyboard: each
     // window's description says so, in words no pupil reads as closing.
     void descriptionsSayWhatEscapeDoes()
