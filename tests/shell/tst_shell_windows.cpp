@@ -525,6 +525,24 @@ private slots:
         QCOMPARE(order.mid(lockAt + 1, expected.size()), expected);
     }
 
+    // Every showing of the settings starts on the first control, the pace's
+    // chosen item, wherever the keyboard was when it was last closed.
+    void settingsDialogOpensOnItsFirstControl()
+    {
+        TFUstawienia* d = w.FUstawienia;
+        QApplication::setActiveWindow(d);
+        for (QWidget* last : { (QWidget*)d->BAnuluj, (QWidget*)d->CBlokuj }) {
+            d->showForm();
+            QCOMPARE(d->focusWidget(), d->RTempo->button(2)); // Tempo 3, "Wolne"
+            last->setFocus(Qt::TabFocusReason);
+            d->BAnulujClick();
+        }
+        m_data.tempo = 1;
+        d->showForm();
+        QCOMPARE(d->focusWidget(), d->RTempo->button(0));
+        d->closeForm();
+    }
+
     void settingsDialogChangesAndCancels()
     {
         TFUstawienia* d = w.FUstawienia;
