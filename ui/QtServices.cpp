@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QtServices.h"
 
+#include "ui/Form.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,6 +12,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
@@ -19,9 +22,29 @@
 
 namespace lumora::ui {
 
+namespace {
+
+// Qt places a box over its parent before it has its final size; this one
+// stands centred on the screen once it has it, as the program's dialogs do
+// (the box itself, the window manager's frame around it).
+class CentredBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
+            setGeometry(QRect(Form::centredIn(s->availableGeometry(), size()), size()));
+    }
+};
+
+} // namespace
+
 void QtMessageBoxes::show(const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    CentredBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setAccessibleName(title);
     box.exec();
 }

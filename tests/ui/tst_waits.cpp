@@ -3,8 +3,10 @@
 #include "ui/ColorButton.h"
 #include "ui/Label.h"
 #include "ui/QtServices.h"
+#include "ui/Form.h"
 
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QWindow>
 #include <QtTest>
 
@@ -195,6 +197,30 @@ private slots:
         QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(w.arrowClicks, 1);
         QCOMPARE(returns, 1);
+    }
+
+    // A message box stands centred on the screen once it has its size, as
+    // the program's own dialogs do, whatever window is behind it.
+    void messageBoxIsCentred()
+    {
+        QWidget behind;
+        behind.setGeometry(0, 0, 1000, 700);
+        behind.show();
+        QApplication::setActiveWindow(&behind);
+        QRect shown;
+        QPoint centred;
+        QTimer::singleShot(50, this, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            shown = box->geometry();
+            centred = Form::centredIn(box->screen()->availableGeometry(), box->size());
+            box->close();
+        });
+        QtMessageBoxes().show(QStringLiteral("Nie można otworzyć pomocy: w systemie nie ma przeglądarki internetowej. "
+                                             "Pomoc jest w pliku /usr/share/lumora/Lumora.html."),
+            QStringLiteral("Pomoc"));
+        QVERIFY(shown.isValid());
+        QCOMPARE(shown.topLeft(), centred);
     }
 
     void processPendingMessagesDeliversQueuedEvents()
