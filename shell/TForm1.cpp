@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <utility>
 
 namespace lumora::shell {
 
@@ -187,6 +188,10 @@ void TForm1::setActivityWindows(const ActivityWindows& w)
 
 void TForm1::enterActivity()
 {
+    // A click on the open activity's own disc changes nothing; Return or
+    // Space on it takes the keyboard back into the activity.
+    if (!std::exchange(m_activityOpened, false) && !hotSpotFor(m_menu.CurrentActivity)->clickedByKeyboard())
+        return;
     ui::Form* f = windowFor(m_menu.CurrentActivity);
     if (f && f->isVisible() && !f->isAncestorOf(QApplication::focusWidget()))
         f->focusFirstControl();
@@ -245,6 +250,10 @@ bool TForm1::focusNextPrevChild(bool next)
     // From outside the menu (a window closing under the focus) the keyboard
     // lands on the open activity's button.
     ui::Label* to = at < 0 ? hotSpotFor(m_menu.CurrentActivity) : m_menuTabOrder[(at + (next ? 1 : n - 1)) % n];
+    // The keyboard was unseen (at start, on the first disc): the first Tab
+    // shows where it is instead of moving on.
+    if (at >= 0 && ui::keyRevealedFocus())
+        to = m_menuTabOrder[at];
     to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
@@ -267,7 +276,9 @@ void TForm1::keyPressEvent(QKeyEvent* e)
         && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         const qsizetype n = m_roundButtons.size();
         qsizetype to = 0;
-        if (at >= 0)
+        if (at >= 0 && ui::keyRevealedFocus())
+            to = at; // the keyboard was unseen: the first arrow shows where it is
+        else if (at >= 0)
             to = (at + (e->key() == Qt::Key_Down ? 1 : n - 1)) % n;
         else if (ui::Label* spot = hotSpotFor(m_menu.CurrentActivity))
             to = m_roundButtons.indexOf(spot);
@@ -561,6 +572,7 @@ void TForm1::closeActivityWindow(int code)
 
 void TForm1::showActivityWindow(int code)
 {
+    m_activityOpened = true;
     if (ui::Form* f = windowFor(code))
         f->showForm();
 }
@@ -601,6 +613,7 @@ void TForm1::setCaptionColor(Caption caption, const QColor& color)
 
 void TForm1::startQuiz(int code)
 {
+    m_activityOpened = true; // also from one quiz to the other, in the same window
     if (m_windows.startQuiz)
         m_windows.startQuiz(code);
 }

@@ -168,6 +168,7 @@ private:
     std::function<bool(const QUrl&)> m_openHelp;
     bool m_started = false;
     bool m_paintReported = false;
+    bool m_activityOpened = false; // by the menu click being handled
     QList<ui::Label*> m_roundButtons;
     QList<ui::Label*> m_menuTabOrder;
     ui::Form* m_closeQuestion = nullptr;
