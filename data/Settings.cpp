@@ -101,6 +101,8 @@ SettingsFileValues parseSettingsFile(const QByteArray& bytes)
     if (values.CzasPytania && (*values.CzasPytania < 0 || *values.CzasPytania > MaxQuestionSeconds))
         values.CzasPytania.reset();
     values.Czytaj = number("Czytaj");
+    values.Wyniki = settingsValue(lines, QStringLiteral("Wyniki")).value_or(QString()).trimmed();
+    values.Dziennik = number("Dziennik");
     return values;
 }
 
@@ -113,6 +115,16 @@ QByteArray settingsFileText(const Settings& s)
         text += "CzasPytania=" + QByteArray::number(s.CzasPytania) + "\r\n";
     if (s.Czytaj == 1)
         text += "Czytaj=1\r\n";
+    if (!s.Wyniki.isEmpty()) {
+        // A folder the code page can't hold is refused by the dialog that
+        // sets it; whatever can be held is kept.
+        const Result<QByteArray> folder = encodeCp1250(s.Wyniki);
+        if (folder) {
+            text += "Wyniki=" + folder.value() + "\r\n";
+            if (s.Dziennik == 1)
+                text += "Dziennik=1\r\n";
+        }
+    }
     return text;
 }
 
@@ -139,6 +151,8 @@ Status SettingsStore::LoadSettings(const QString& programDir)
         m_settings.Blokada = kDefaults.Blokada;
         m_settings.CzasPytania = kDefaults.CzasPytania;
         m_settings.Czytaj = kDefaults.Czytaj;
+        m_settings.Wyniki.clear();
+        m_settings.Dziennik = kDefaults.Dziennik;
         return SaveSettings();
     }
     SettingsFileValues values;
@@ -154,6 +168,8 @@ Status SettingsStore::LoadSettings(const QString& programDir)
     m_settings.CzasPytania = values.CzasPytania.value_or(kDefaults.CzasPytania);
     // Only 1 turns reading on; any other value reads as off and is not kept.
     m_settings.Czytaj = values.Czytaj.value_or(kDefaults.Czytaj) == 1 ? 1 : 0;
+    m_settings.Wyniki = values.Wyniki;
+    m_settings.Dziennik = !values.Wyniki.isEmpty() && values.Dziennik.value_or(0) == 1 ? 1 : 0;
     return status;
 }
 

@@ -43,6 +43,13 @@ struct Settings {
     // 1: texts are read aloud as they appear ("Czytaj na głos"); anything
     // else is off.
     int Czytaj = 0;
+    // "Zapisuj wyniki": the folder finished series and games go to for the
+    // teacher; empty, results are off. Kept as "Wyniki=<folder>", a line
+    // written only when results are on.
+    QString Wyniki;
+    // 1: a quiz series starts by asking the pupil's number in the class
+    // register ("Dziennik=1", written only while on, and only with results).
+    int Dziennik = 0;
 };
 
 // The quiz times the settings dialog offers: the standard, a long time for
@@ -63,6 +70,8 @@ struct SettingsFileValues {
     std::optional<int> Blokada;
     std::optional<int> CzasPytania;
     std::optional<int> Czytaj;
+    QString Wyniki;
+    std::optional<int> Dziennik;
 };
 
 // Reads the text of a settings file: a key's line is the first line holding
@@ -77,10 +86,9 @@ std::optional<QString> settingsValue(const QStringList& lines, const QString& ke
 // then decimal digits and nothing else.
 std::optional<int> parseStrictInt(const QString& text);
 
-// The five lines of the file, each ended by CR LF, and the sixth when the
-// quiz time is not the standard.
-// The lines of the file, each ended by CR LF: five, and "Czytaj=1" as a
-// sixth when reading aloud is on.
+// The lines of the file, each ended by CR LF: five, then "CzasPytania=" when
+// the quiz time is not the standard, "Czytaj=1" when reading aloud is on,
+// and "Wyniki=" (with "Dziennik=1") when results are kept.
 QByteArray settingsFileText(const Settings& settings);
 
 // A settings file holds five short lines; reading stops after this many

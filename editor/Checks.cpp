@@ -69,4 +69,16 @@ bool hasErrors(const QList<Check>& checks)
     return packing::hasError(checks);
 }
 
+QString checksHtml(const QList<Check>& checks, const QString& allGood)
+{
+    if (checks.isEmpty() && !allGood.isEmpty())
+        return QStringLiteral("<span style='color:#1f7a3a'>✔ %1</span>").arg(allGood.toHtmlEscaped());
+    QStringList lines;
+    for (const Check& c : checks)
+        lines.append(c.level == Check::Error
+                ? QStringLiteral("<span style='color:#b00020'>✖ %1</span>").arg(c.message.toHtmlEscaped())
+                : QStringLiteral("<span style='color:#9a6200'>⚠ %1</span>").arg(c.message.toHtmlEscaped()));
+    return lines.join(QStringLiteral("<br>"));
+}
+
 } // namespace lumora::editor

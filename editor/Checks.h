@@ -33,4 +33,9 @@ QStringList questionErrors(const SetDocument& doc, int* firstRow = nullptr);
 // Whether any of the checks stops saving.
 bool hasErrors(const QList<Check>& checks);
 
+// The checks as they stand beside the fields, one a line: "✖ ..." in red
+// for an error, "⚠ ..." in yellow for a warning, and `allGood` with "✔" in
+// green when there are none (nothing when it is empty).
+QString checksHtml(const QList<Check>& checks, const QString& allGood = {});
+
 } // namespace lumora::editor

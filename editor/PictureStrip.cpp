@@ -4,7 +4,6 @@
 #include "PhotoLoader.h"
 #include "SetDocument.h"
 
-#include <QDataStream>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QStyledItemDelegate>
@@ -39,16 +38,13 @@ QStringList photoPaths(const QMimeData* mime)
 } // namespace
 
 PictureStrip::PictureStrip(QWidget* parent)
-    : QListView(parent)
+    : MovableRowsView(parent)
 {
     setViewMode(QListView::ListMode);
     setIconSize(SetDocument::kThumbnailSize);
     setSpacing(3);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setDragEnabled(true);
-    setAcceptDrops(true);
-    setDropIndicatorShown(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -82,17 +78,6 @@ void PictureStrip::showRow(int row)
     scrollTo(index);
 }
 
-int PictureStrip::dropRow(QPointF pos) const
-{
-    // By the middles of the thumbnails, so that the gaps between them
-    // count too (no thumbnail is under the mouse there).
-    const int rows = model() ? model()->rowCount() : 0;
-    for (int row = 0; row < rows; ++row)
-        if (pos.y() < visualRect(model()->index(row, 0)).center().y())
-            return row;
-    return rows;
-}
-
 bool PictureStrip::acceptFiles(QDropEvent* e)
 {
     if (!e->mimeData()->hasUrls() || e->source() == this)
@@ -116,26 +101,12 @@ void PictureStrip::dragMoveEvent(QDragMoveEvent* e)
 
 void PictureStrip::dropEvent(QDropEvent* e)
 {
-    const int row = dropRow(e->position());
-    if (e->source() == this && e->mimeData()->hasFormat(SetDocument::kRowsMimeType)) {
-        QByteArray bytes = e->mimeData()->data(SetDocument::kRowsMimeType);
-        QDataStream in(&bytes, QIODevice::ReadOnly);
-        int from = -1;
-        in >> from;
-        // The view would remove the dragged rows after a move; the document
-        // has moved them itself, so the drop reports no action.
-        e->setDropAction(Qt::IgnoreAction);
-        e->accept();
-        setState(NoState);
-        viewport()->update();
-        if (from >= 0 && row != from && row != from + 1)
-            emit moveRequested(from, row > from ? row - 1 : row);
+    if (dropOwnRows(e))
         return;
-    }
     if (e->mimeData()->hasUrls()) {
         e->setDropAction(Qt::CopyAction);
         e->accept();
-        emit filesDropped(photoPaths(e->mimeData()), row);
+        emit filesDropped(photoPaths(e->mimeData()), dropRow(e->position()));
         return;
     }
     e->ignore();

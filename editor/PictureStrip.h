@@ -2,14 +2,14 @@
 #pragma once
 
 // The thumbnails of the set in their order. Dragging a thumbnail to another
-// place asks for a move; photos dragged in from the file manager ask to be
-// added where they are dropped.
+// place asks for a move (MovableRowsView); photos dragged in from the file
+// manager ask to be added where they are dropped.
 
-#include <QListView>
+#include "MovableRowsView.h"
 
 namespace lumora::editor {
 
-class PictureStrip : public QListView {
+class PictureStrip : public MovableRowsView {
     Q_OBJECT
 public:
     explicit PictureStrip(QWidget* parent = nullptr);
@@ -21,13 +21,8 @@ public:
     // chooses (after an undo while Ctrl is still down) never joins the
     // teacher's selection.
     void showRow(int row);
-    // The row a drop at `pos` (in the viewport) goes before: the upper half
-    // of a thumbnail drops before it, the lower half and the gap below it
-    // after it; past the last one, at the end.
-    int dropRow(QPointF pos) const;
 
 signals:
-    void moveRequested(int from, int to);
     void filesDropped(const QStringList& paths, int row);
 
 protected:

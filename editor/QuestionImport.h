@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Questions a teacher already has, brought into a set: a text file in the
-// quiz's own format (question*answer 1*answer 2*answer 3*key, one a line),
-// or a spreadsheet saved as CSV with the columns question, three answers and
-// the number of the right one (comma, semicolon or tab separated, UTF-8 or
-// Windows-1250, with or without a header row). Sound rows come in; the rest
-// are listed with their line and the reason.
+// Questions a teacher already has, brought into a set: whatever the packing
+// library's question reader understands (packing/QuestionReader.h: sheets,
+// documents, Kahoot! and Quizizz templates, Aiken, GIFT, numbered lists,
+// the quiz's own records). Sound questions come in; the rest are listed
+// with their place and the reason.
 //
-//   auto imported = importQuestionFile("/home/ala/pytania.csv");
+//   auto imported = importQuestionFile("/home/ala/pytania.xlsx");
 //   doc.questions()->addQuestions(imported->questions);
 //   for (const QString& why : imported->refused) ...   // "wiersz 4: ..."
 
@@ -25,25 +24,14 @@ namespace lumora::editor {
 struct ImportedQuestions {
     QList<QuestionFields> questions;
     QStringList refused;
+    // The questions that came in shortened, with the answers left out.
+    QStringList shortened;
+    QString summary; // "Rozpoznano arkusz Kahoot!: 7 pytań"
 };
-
-enum class QuestionFormat { Records, Csv };
-
-// The format of a file: CSV by its name (".csv") or, for any other name,
-// when no line holds a "*" but one holds a tab, a semicolon or a comma.
-QuestionFormat guessQuestionFormat(const QString& text, const QString& fileName);
 
 // The questions of the file's bytes; errors only for a file that can't be
-// read as text (a damaged UTF-8 file).
+// read at all (not a text, a damaged workbook, too many questions).
 Result<ImportedQuestions> importQuestions(const QByteArray& bytes, const QString& fileName);
 Result<ImportedQuestions> importQuestionFile(const QString& path);
-
-// The rows of a CSV text, each with the line it starts on: quoted fields
-// (with "" for a quote, and line breaks inside) and the separator given.
-struct CsvRow {
-    int line = 0;
-    QStringList fields;
-};
-QList<CsvRow> parseCsv(const QString& text, QChar separator);
 
 } // namespace lumora::editor

@@ -4,15 +4,10 @@
 #include "packing/QuestionRules.h"
 
 #include <QColor>
-#include <QDataStream>
-#include <QIODevice>
-#include <QMimeData>
 #include <QUndoCommand>
 #include <QUndoStack>
 
 namespace lumora::editor {
-
-const QString QuestionList::kRowsMimeType = QStringLiteral("application/x-lumora-question-rows");
 
 // The commands find their question by id, so that an undo still works after
 // the questions were reordered in between.
@@ -134,7 +129,7 @@ QString& fieldOf(QuestionFields& f, int field)
 } // namespace
 
 QuestionList::QuestionList(QUndoStack* undo, QObject* parent)
-    : QAbstractListModel(parent)
+    : MovableRowsModel(QStringLiteral("application/x-lumora-question-rows"), parent)
     , m_undo(undo)
 {
 }
@@ -236,9 +231,7 @@ QuestionEntry QuestionList::takeEntry(int row)
 
 void QuestionList::moveEntry(int from, int to)
 {
-    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-    m_entries.move(from, to);
-    endMoveRows();
+    moveItem(m_entries, from, to);
 }
 
 void QuestionList::changeFields(int id, const QuestionFields& fields)
@@ -278,34 +271,6 @@ QVariant QuestionList::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
-}
-
-Qt::ItemFlags QuestionList::flags(const QModelIndex& index) const
-{
-    const Qt::ItemFlags base = QAbstractListModel::flags(index);
-    return index.isValid() ? base | Qt::ItemIsDragEnabled : base | Qt::ItemIsDropEnabled;
-}
-
-QStringList QuestionList::mimeTypes() const
-{
-    return { kRowsMimeType };
-}
-
-QMimeData* QuestionList::mimeData(const QModelIndexList& indexes) const
-{
-    if (indexes.isEmpty())
-        return nullptr;
-    auto* mime = new QMimeData;
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << indexes.first().row();
-    mime->setData(kRowsMimeType, bytes);
-    return mime;
-}
-
-Qt::DropActions QuestionList::supportedDropActions() const
-{
-    return Qt::MoveAction;
 }
 
 } // namespace lumora::editor

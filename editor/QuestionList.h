@@ -12,9 +12,9 @@
 //   q.setKey(0, 2);
 //   QStringList records = q.records();           // "question*a1*a2*a3*key"
 
+#include "MovableRowsModel.h"
 #include "data/QuestionRecord.h"
 
-#include <QAbstractListModel>
 #include <QList>
 
 class QUndoStack;
@@ -26,7 +26,7 @@ struct QuestionEntry {
     QuestionFields fields;
 };
 
-class QuestionList : public QAbstractListModel {
+class QuestionList : public MovableRowsModel {
     Q_OBJECT
 public:
     enum Roles { IdRole = Qt::UserRole + 1, HasErrorsRole };
@@ -54,12 +54,6 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    QStringList mimeTypes() const override;
-    QMimeData* mimeData(const QModelIndexList& indexes) const override;
-    Qt::DropActions supportedDropActions() const override;
-
-    static const QString kRowsMimeType;
 
 private:
     friend class QuestionCommand;

@@ -2,17 +2,16 @@
 #include "QuestionPage.h"
 
 #include "Checks.h"
+#include "MovableRowsView.h"
 #include "QuestionImport.h"
 #include "QuestionList.h"
 #include "QuizTryOut.h"
 #include "activities/quiz/TForm2.h"
 #include "SetDocument.h"
+#include "ShortList.h"
 #include "packing/QuestionRules.h"
 
 #include <QButtonGroup>
-#include <QDataStream>
-#include <QIODevice>
-#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -22,7 +21,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -33,16 +31,6 @@
 namespace lumora::editor {
 
 namespace {
-
-QString checksHtml(const QList<packing::CaptionCheck>& checks)
-{
-    QStringList lines;
-    for (const packing::CaptionCheck& c : checks)
-        lines.append(c.level == packing::CaptionCheck::Error
-                ? QStringLiteral("<span style='color:#b00020'>✖ %1</span>").arg(c.message.toHtmlEscaped())
-                : QStringLiteral("<span style='color:#9a6200'>⚠ %1</span>").arg(c.message.toHtmlEscaped()));
-    return lines.join(QStringLiteral("<br>"));
-}
 
 QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent)
 {
@@ -82,18 +70,14 @@ protected:
 // The list of questions: a question dragged to another place moves there,
 // Ctrl+↑/↓ moves the chosen one and Delete removes it. These keys belong to
 // the list while it has the focus, not to the window's picture commands.
-class QuestionListView : public QListView {
+class QuestionListView : public MovableRowsView {
 public:
     QuestionListView(QuestionPage* page, QWidget* parent)
-        : QListView(parent)
+        : MovableRowsView(parent)
         , m_page(page)
     {
         setSelectionMode(QAbstractItemView::SingleSelection);
-        setDragEnabled(true);
-        setAcceptDrops(true);
-        setDropIndicatorShown(true);
         setDragDropMode(QAbstractItemView::InternalMove);
-        setDefaultDropAction(Qt::MoveAction);
     }
 
 protected:
@@ -123,31 +107,6 @@ protected:
         }
         QListView::keyPressEvent(e);
     }
-    void dropEvent(QDropEvent* e) override
-    {
-        auto* list = static_cast<QuestionList*>(model());
-        if (!list || !e->mimeData()->hasFormat(QuestionList::kRowsMimeType)) {
-            e->ignore();
-            return;
-        }
-        QByteArray bytes = e->mimeData()->data(QuestionList::kRowsMimeType);
-        QDataStream in(&bytes, QIODevice::ReadOnly);
-        int from = -1;
-        in >> from;
-        const QModelIndex at = indexAt(e->position().toPoint());
-        int row = at.isValid() ? (e->position().y() > visualRect(at).center().y() ? at.row() + 1 : at.row()) : list->count();
-        // The list moves the question itself, so the view is told that
-        // nothing was dropped and removes nothing.
-        e->setDropAction(Qt::IgnoreAction);
-        e->accept();
-        setState(NoState);
-        viewport()->update();
-        if (from >= 0 && row != from && row != from + 1) {
-            const int to = row > from ? row - 1 : row;
-            list->moveQuestion(from, to);
-            m_page->setCurrentRow(to);
-        }
-    }
 
 private:
     QuestionPage* m_page;
@@ -161,9 +120,14 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     , m_questions(doc->questions())
 {
     setObjectName(QStringLiteral("questionPage"));
-    m_list = new QuestionListView(this, this);
+    auto* list = new QuestionListView(this, this);
+    m_list = list;
     m_list->setObjectName(QStringLiteral("questionList"));
     m_list->setModel(m_questions);
+    connect(list, &MovableRowsView::moveRequested, this, [this](int from, int to) {
+        m_questions->moveQuestion(from, to);
+        setCurrentRow(to);
+    });
     m_list->setToolTip(QStringLiteral("Pytania zestawu w kolejności pliku; przeciągnij albo użyj Ctrl+↑ i Ctrl+↓, by zmienić kolejność"));
     m_setChecks = checkLabel(QStringLiteral("questionSetChecks"), this);
 
@@ -303,6 +267,22 @@ void QuestionPage::addQuestion()
     m_question->setFocus(Qt::OtherFocusReason);
 }
 
+QString QuestionPage::removeText() const
+{
+    return QStringLiteral("&Usuń pytanie");
+}
+
+bool QuestionPage::canRemove() const
+{
+    return currentRow() >= 0;
+}
+
+bool QuestionPage::canMove(int delta) const
+{
+    const int row = currentRow();
+    return row >= 0 && row + delta >= 0 && row + delta < m_questions->count();
+}
+
 void QuestionPage::removeCurrent()
 {
     const int row = currentRow();
@@ -340,9 +320,7 @@ void QuestionPage::importQuestions(const QString& given)
     }
     m_questions->addQuestions(imported->questions);
     if (!imported->refused.isEmpty()) {
-        QStringList lines = imported->refused;
-        if (lines.size() > 15)
-            lines = lines.mid(0, 15) << QStringLiteral("… i %1 więcej").arg(imported->refused.size() - 15);
+        const QStringList lines = shortList(imported->refused);
         QMessageBox::warning(this, QStringLiteral("Nie wszystkie pytania zaimportowano"),
             QStringLiteral("Zaimportowano %1. Tych wierszy nie zaimportowano:\n\n%2")
                 .arg(packing::questionCount(int(imported->questions.size())), lines.join(u'\n')));
@@ -426,10 +404,8 @@ void QuestionPage::updateSetChecks()
     QString text = QStringLiteral("<b>W zestawie: %1</b><br>").arg(packing::questionCount(n));
     if (n == 0)
         text += QStringLiteral("Zestaw bez pytań: „Sprawdź, ile wiesz” pyta z wbudowanego zbioru.");
-    else if (checks.isEmpty())
-        text += QStringLiteral("<span style='color:#1f7a3a'>✔ „Sprawdź, ile wiesz” zada te pytania.</span>");
     else
-        text += checksHtml(checks);
+        text += checksHtml(checks, QStringLiteral("„Sprawdź, ile wiesz” zada te pytania."));
     m_setChecks->setText(text);
 }
 

@@ -10,6 +10,8 @@
 // Every change goes to the set's question list, so it is undone with the
 // rest of the set's edits.
 
+#include "EditorPage.h"
+
 #include <QWidget>
 
 class QButtonGroup;
@@ -25,7 +27,7 @@ class QuestionList;
 class QuizTryOut;
 class SetDocument;
 
-class QuestionPage : public QWidget {
+class QuestionPage : public QWidget, public EditorPage {
     Q_OBJECT
 public:
     explicit QuestionPage(SetDocument* doc, QWidget* parent = nullptr);
@@ -36,8 +38,11 @@ public:
     void setCurrentRow(int row);
 
     void addQuestion();
-    void removeCurrent();
-    void moveCurrent(int delta);
+    QString removeText() const override;
+    bool canRemove() const override;
+    void removeCurrent() override;
+    bool canMove(int delta) const override;
+    void moveCurrent(int delta) override;
     // Asks for a file and imports it; `path` given skips the dialog.
     void importQuestions(const QString& path = {});
     // Plays the set's quiz in a window of its own.

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Questions.h"
 
+#include "ShortList.h"
+
 #include <QPushButton>
 
 namespace lumora::editor {
+
+const QString kEditorTitle = QStringLiteral("Lumora – zestawy obrazków");
 
 int askTeacher(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                const QStringList& buttons, int defaultButton, int escapeButton)
@@ -25,6 +29,16 @@ int askTeacher(QWidget* parent, QMessageBox::Icon icon, const QString& title, co
     box.exec();
     const int chosen = int(pushButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
     return chosen >= 0 ? chosen : escapeButton;
+}
+
+void showRefusedFiles(QWidget* parent, const QString& title, const QString& heading, const QStringList& lines)
+{
+    QMessageBox box(QMessageBox::Warning, title, QString(), QMessageBox::Ok, parent);
+    const QStringList shown = shortList(lines, QStringLiteral(" (wszystkie w szczegółach)"));
+    box.setText(QStringLiteral("%1\n\n%2").arg(heading, shown.join(u'\n')));
+    if (lines.size() > kListedAtMost)
+        box.setDetailedText(lines.join(u'\n'));
+    box.exec();
 }
 
 } // namespace lumora::editor

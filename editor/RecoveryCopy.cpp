@@ -2,6 +2,7 @@
 #include "RecoveryCopy.h"
 
 #include "PhotoLoader.h"
+#include "SessionEnd.h"
 #include "SetDocument.h"
 #include "packing/PicturePrep.h"
 
@@ -23,7 +24,9 @@ namespace lumora::editor {
 namespace {
 
 const QByteArray kMagic("LUMORA-ZESTAWY-ODZYSK");
-constexpr qint32 kVersion = 1;
+// 1: pictures and the set's other files; 2: also the questions and the
+// damage of a set's own picture.
+constexpr qint32 kVersion = 2;
 const QString kSuffix = QStringLiteral(".odzysk");
 
 // The lock beside a copy, held by the editor that writes it.
@@ -46,7 +49,13 @@ QByteArray serialise(const SetDocument& doc)
             << e.regionCode() << e.credit.author << e.credit.licence << e.credit.source;
         // The picture made for the frame stands in for a photo that is gone.
         const bool prepared = !e.preparedJpeg.isEmpty() && e.preparedCrop == e.crop;
-        out << (prepared ? e.preparedJpeg : QByteArray());
+        out << (prepared ? e.preparedJpeg : QByteArray()) << e.damage;
+    }
+    const QuestionList& questions = *doc.questions();
+    out << qint32(questions.count());
+    for (int i = 0; i < questions.count(); ++i) {
+        const QuestionFields& q = questions.at(i);
+        out << q.question << q.answers[0] << q.answers[1] << q.answers[2] << qint32(q.key);
     }
     return bytes;
 }
@@ -77,17 +86,33 @@ RecoveryCopy::RecoveryCopy(SetDocument* doc, const QString& folder, QObject* par
         if (!m_timer.isActive())
             m_timer.start();
     };
-    connect(m_doc, &QAbstractItemModel::dataChanged, this, changed);
-    connect(m_doc, &QAbstractItemModel::rowsInserted, this, changed);
-    connect(m_doc, &QAbstractItemModel::rowsRemoved, this, changed);
-    connect(m_doc, &QAbstractItemModel::rowsMoved, this, changed);
-    connect(m_doc, &QAbstractItemModel::modelReset, this, changed);
+    // Every page's edits go through the undo stack; typing that merges into
+    // the last step changes its model without moving the stack's index.
+    for (QAbstractItemModel* model : { static_cast<QAbstractItemModel*>(m_doc), static_cast<QAbstractItemModel*>(m_doc->questions()) }) {
+        connect(model, &QAbstractItemModel::dataChanged, this, changed);
+        connect(model, &QAbstractItemModel::rowsInserted, this, changed);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
+        connect(model, &QAbstractItemModel::rowsMoved, this, changed);
+        connect(model, &QAbstractItemModel::modelReset, this, changed);
+    }
+    connect(m_doc->undoStack(), &QUndoStack::indexChanged, this, changed);
     connect(m_doc->undoStack(), &QUndoStack::cleanChanged, this, changed);
+    if (SessionEnd* end = SessionEnd::instance())
+        connect(end, &SessionEnd::ending, this, &RecoveryCopy::keepForNextStart);
 }
 
 RecoveryCopy::~RecoveryCopy()
 {
-    QFile::remove(m_path);
+    if (!m_kept)
+        QFile::remove(m_path);
+}
+
+void RecoveryCopy::keepForNextStart()
+{
+    update();
+    m_kept = true;
+    // The next editor finds the copy only once its lock is gone.
+    m_lock->unlock();
 }
 
 void RecoveryCopy::update()
@@ -118,6 +143,15 @@ QStringList RecoveryCopy::leftBehind(const QString& folder)
 {
     QStringList found;
     const QDir dir(folder);
+    // A killed editor leaves its lock, with or without a copy: a lock whose
+    // process is gone is taken and let go, which removes it.
+    for (const QFileInfo& info : dir.entryInfoList({ QStringLiteral("*.lock") }, QDir::Files)) {
+        if (QFileInfo::exists(info.absoluteFilePath().chopped(5) + kSuffix))
+            continue; // handled with its copy below
+        QLockFile lock(info.absoluteFilePath());
+        lock.setStaleLockTime(0);
+        lock.tryLock(0);
+    }
     for (const QFileInfo& info : dir.entryInfoList({ QStringLiteral("*") + kSuffix }, QDir::Files, QDir::Time)) {
         QLockFile lock(lockPath(info.absoluteFilePath()));
         lock.setStaleLockTime(0);
@@ -147,7 +181,7 @@ Result<RecoveredSet> RecoveryCopy::read(const QString& path)
     r.written = QFileInfo(path).lastModified();
     in >> magic >> version >> r.filePath >> r.set.creditsPreamble >> extraCount;
     const Error damaged { QStringLiteral("Kopia %1 jest uszkodzona.").arg(QDir::toNativeSeparators(path)) };
-    if (magic != kMagic || version != kVersion || extraCount < 0 || in.status() != QDataStream::Ok)
+    if (magic != kMagic || version < 1 || version > kVersion || extraCount < 0 || in.status() != QDataStream::Ok)
         return damaged;
     for (qint32 i = 0; i < extraCount && in.status() == QDataStream::Ok; ++i) {
         QPair<QString, QByteArray> extra;
@@ -163,12 +197,27 @@ Result<RecoveredSet> RecoveryCopy::read(const QString& path)
         QByteArray jpeg;
         in >> e.sourcePath >> e.memberJpeg >> e.initialCrop >> e.orientedSize >> e.crop >> e.name >> e.description >> code
             >> e.credit.author >> e.credit.licence >> e.credit.source >> jpeg;
+        if (version >= 2)
+            in >> e.damage;
         e.setRegionCode(code);
         entries.append(e);
         prepared.append(jpeg);
     }
     if (in.status() != QDataStream::Ok || count < 0)
         return damaged;
+    if (version >= 2) {
+        qint32 questionCount = 0;
+        in >> questionCount;
+        for (qint32 i = 0; i < questionCount && in.status() == QDataStream::Ok; ++i) {
+            QuestionFields q;
+            qint32 key = 0;
+            in >> q.question >> q.answers[0] >> q.answers[1] >> q.answers[2] >> key;
+            q.key = int(key);
+            r.set.questions.append(q);
+        }
+        if (in.status() != QDataStream::Ok || questionCount < 0)
+            return damaged;
+    }
 
     // The thumbnails are made again, on all cores: photos are read from
     // their files; the working view is read when a picture is shown.

@@ -8,8 +8,10 @@
 // should, and found at the next start by leftBehind() when the editor that
 // wrote it is gone.
 //
-// Photos are kept as their file paths, pictures of an opened set as their
-// bytes; the texts, regions, credits and frames as they are.
+// The copy holds the whole document: photos as their file paths, pictures
+// of an opened set as their bytes, the texts, regions, credits and frames,
+// the questions and the set's other files as they are. Any edit of any page
+// writes it again within kDelayMs.
 //
 //   RecoveryCopy copy(&doc, RecoveryCopy::defaultFolder());
 //   for (const QString& path : RecoveryCopy::leftBehind(folder)) ...
@@ -46,10 +48,14 @@ public:
     QString filePath() const { return m_path; }
     // Writes the copy at once (or removes it when there is nothing unsaved).
     void update();
+    // The editor is told to end (the session ends): the copy is written now
+    // and left for the next start, which offers it.
+    void keepForNextStart();
 
     // The per-user folder of the copies.
     static QString defaultFolder();
     // Copies in `folder` whose editor is no longer running, newest first.
+    // Locks left by editors that are gone are removed on the way.
     static QStringList leftBehind(const QString& folder);
     // The set a copy holds; photos that are gone are named in its problems.
     static Result<RecoveredSet> read(const QString& path);
@@ -60,6 +66,7 @@ private:
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
     QTimer m_timer;
+    bool m_kept = false;
 };
 
 } // namespace lumora::editor

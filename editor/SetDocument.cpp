@@ -4,16 +4,12 @@
 #include "Checks.h"
 #include "EditCommands.h"
 
-#include <QDataStream>
 #include <QFileInfo>
-#include <QMimeData>
 
 namespace lumora::editor {
 
-const QString SetDocument::kRowsMimeType = QStringLiteral("application/x-lumora-picture-rows");
-
 SetDocument::SetDocument(QObject* parent)
-    : QAbstractListModel(parent)
+    : MovableRowsModel(QStringLiteral("application/x-lumora-picture-rows"), parent)
 {
 }
 
@@ -175,9 +171,7 @@ PictureEntry SetDocument::takeEntry(int row)
 
 void SetDocument::moveEntry(int from, int to)
 {
-    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-    m_pictures.move(from, to);
-    endMoveRows();
+    moveItem(m_pictures, from, to);
     emit dataChanged(index(qMin(from, to)), index(qMax(from, to)), { Qt::DisplayRole });
 }
 
@@ -224,28 +218,6 @@ QVariant SetDocument::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
-}
-
-Qt::ItemFlags SetDocument::flags(const QModelIndex& index) const
-{
-    const Qt::ItemFlags base = QAbstractListModel::flags(index);
-    return index.isValid() ? base | Qt::ItemIsDragEnabled : base | Qt::ItemIsDropEnabled;
-}
-
-QStringList SetDocument::mimeTypes() const
-{
-    return { kRowsMimeType };
-}
-
-QMimeData* SetDocument::mimeData(const QModelIndexList& indexes) const
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    for (const QModelIndex& i : indexes)
-        out << i.row();
-    auto* mime = new QMimeData;
-    mime->setData(kRowsMimeType, bytes);
-    return mime;
 }
 
 Qt::DropActions SetDocument::supportedDropActions() const

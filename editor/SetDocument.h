@@ -10,10 +10,10 @@
 //   doc.setText(0, TextField::Name, "lis");   // stored as "LIS"
 //   doc.undoStack()->undo();
 
+#include "MovableRowsModel.h"
 #include "PictureEntry.h"
 #include "QuestionList.h"
 
-#include <QAbstractListModel>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -23,7 +23,7 @@ namespace lumora::editor {
 
 enum class TextField { Name, Description, Author, Licence, Source };
 
-class SetDocument : public QAbstractListModel {
+class SetDocument : public MovableRowsModel {
     Q_OBJECT
 public:
     enum Roles { IdRole = Qt::UserRole + 1, HasProblemsRole };
@@ -90,12 +90,7 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    QStringList mimeTypes() const override;
-    QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::DropActions supportedDropActions() const override;
-
-    static const QString kRowsMimeType;
 
 signals:
     void filePathChanged();

@@ -236,14 +236,9 @@ Result<SetContents> assembleSet(const SetDocument& doc, const QString& setName)
         } else if (!needsPreparing(e)) {
             contents.pictureJpegs.append(e.preparedJpeg);
         } else {
-            auto bytes = sourceBytes(e);
-            if (!bytes)
-                return Error { QStringLiteral("%1: %2").arg(stripLabel(i, e), bytes.error().message) };
-            QString error;
-            const QByteArray jpeg = packing::preparePicture(*bytes, e.crop, &error);
-            if (jpeg.isEmpty())
-                return Error { QStringLiteral("%1: %2").arg(stripLabel(i, e), error) };
-            contents.pictureJpegs.append(jpeg);
+            // Made off the GUI thread before the save (PicturePreparer);
+            // never here, where the window would wait for it.
+            return Error { QStringLiteral("%1: obrazek dla uczniów nie jest jeszcze przygotowany").arg(stripLabel(i, e)) };
         }
     }
     contents.questionRecords = doc.questions()->records();

@@ -7,6 +7,7 @@
 //
 //   auto opened = readSetFile("Data/ptaki.dat");
 //   doc.reset(opened->pictures, path);
+//   prepareAllNow(doc);                       // or PicturePreparer::prepareAll
 //   QString error; saveSetFile(doc, "Data/ptaki.dat", &error);
 
 #include "PictureEntry.h"
@@ -53,9 +54,9 @@ struct SetContents {
     QStringList questionRecords;
 };
 
-// Everything the archive will hold. Pictures not prepared yet are prepared
-// here, on the calling thread.
-// `setName` heads a new credits file.
+// Everything the archive will hold. Every picture whose frame changed must
+// have been prepared for that frame (PicturePreparer): one that was not is
+// refused, naming it. `setName` heads a new credits file.
 Result<SetContents> assembleSet(const SetDocument& doc, const QString& setName);
 
 // Writes the set atomically and verifies what was written; the document

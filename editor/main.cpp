@@ -3,6 +3,8 @@
 
 #include "EditorLook.h"
 #include "EditorWindow.h"
+#include "FreedMemory.h"
+#include "SessionEnd.h"
 #include "ui/QtTranslations.h"
 #include "shell/DesktopSession.h"
 
@@ -12,6 +14,7 @@
 int main(int argc, char* argv[])
 {
     lumora::requireDesktopSession("lumora-zestawy");
+    lumora::editor::returnLargeBlocksWhenFreed();
     QApplication app(argc, argv);
     lumora::ui::loadQtPolish(app);
     lumora::desktopSessionFound();
@@ -23,6 +26,8 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(icon);
     app.setStyleSheet(lumora::editor::editorStyleSheet());
 
+    // A logout keeps the unsaved work for the next start.
+    lumora::editor::SessionEnd sessionEnd;
     lumora::editor::EditorWindow window;
     window.show();
     window.offerRecovery();

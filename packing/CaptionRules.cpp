@@ -140,6 +140,11 @@ QString polishCount(int n, const QString& one, const QString& few, const QString
     return QStringLiteral("%1 %2").arg(n).arg(many);
 }
 
+QString pictureCount(int n)
+{
+    return polishCount(n, QStringLiteral("obrazek"), QStringLiteral("obrazki"), QStringLiteral("obrazków"));
+}
+
 bool hasError(const QList<CaptionCheck>& checks)
 {
     for (const CaptionCheck& c : checks)

@@ -74,6 +74,8 @@ CheckedCaptions checkCaptionLines(const QStringList& lines, Names names, const Q
 // A number with its noun in the Polish form the number takes:
 // polishCount(3, "obrazek", "obrazki", "obrazków") is "3 obrazki".
 QString polishCount(int n, const QString& one, const QString& few, const QString& many);
+// "1 obrazek", "3 obrazki", "5 obrazków".
+QString pictureCount(int n);
 
 // Whether the list holds an error (and not only warnings).
 bool hasError(const QList<CaptionCheck>& checks);

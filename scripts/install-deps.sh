@@ -4,6 +4,9 @@
 # Runs apt-get only for what is missing; uses sudo when not root.
 # qt6-declarative-dev: Debian 12's qt6-speech-dev headers and CMake package
 # need its QML integration header, though the package does not depend on it.
+# libquazip1-qt6-dev: the zip container of the workbooks and documents the
+# question import reads (.xlsx, .ods, .docx, .odt). libreoffice-*-nogui
+# convert test fixtures by hand only; no build or test needs them.
 set -euo pipefail
 
 packages=(
@@ -20,6 +23,7 @@ packages=(
   qt6-image-formats-plugins qt6-translations-l10n
   qt6-speech-dev qt6-speech-speechd-plugin
   qt6-declarative-dev
+  libquazip1-qt6-dev
   lintian appstream man-db
 )
 

@@ -55,6 +55,10 @@ public:
     void setCzasPytania(int v) override { m_settings.CzasPytania = v; }
     int Czytaj() const override { return m_settings.Czytaj; }
     void setCzytaj(int v) override { m_settings.Czytaj = v; }
+    QString Wyniki() const override { return m_settings.Wyniki; }
+    void setWyniki(const QString& v) override { m_settings.Wyniki = v; }
+    int Dziennik() const override { return m_settings.Dziennik; }
+    void setDziennik(int v) override { m_settings.Dziennik = v; }
     int SetCount() const override { return m_pictures.SetCount; }
     Status LoadSettings(const QString& programDir) override { return m_store.LoadSettings(programDir); }
     Status SaveSettings() override { return m_store.SaveSettings(); }

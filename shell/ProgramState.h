@@ -6,6 +6,7 @@
 
 #include "data/Random.h"
 #include "services/Services.h"
+#include "shell/Activity.h"
 
 #include <QImage>
 #include <QString>
@@ -14,14 +15,17 @@ namespace lumora {
 
 class PictureData;
 struct Settings;
+namespace shell {
+class ActivityMenu;
+}
 
 struct ProgramState {
     // The current directory when the main window was first shown, without
     // a trailing separator; every file of the program is found under it.
     QString ProgramDir;
-    // 0 none, 1 and 2 the quizzes, 3 puzzle, 4 recognise the animal,
-    // 6 naturalists, 7 continents, 8 about window.
-    int CurrentActivity = 0;
+    // The main window's menu, which keeps the open activity.
+    const shell::ActivityMenu* menu = nullptr;
+    Activity currentActivity() const;
     // The picture of the current picture activity, 384 x 256, 24-bit.
     QImage SetPicture;
     Random random;

@@ -29,6 +29,12 @@ public:
     // 1: texts are read aloud ("Czytaj na głos").
     virtual int Czytaj() const = 0;
     virtual void setCzytaj(int v) = 0;
+    // "Zapisuj wyniki": the results folder (empty: off) and whether a quiz
+    // series asks for the register number; off where no store keeps them.
+    virtual QString Wyniki() const { return {}; }
+    virtual void setWyniki(const QString&) { }
+    virtual int Dziennik() const { return 0; }
+    virtual void setDziennik(int) { }
     virtual int SetCount() const = 0;
 
     virtual Status LoadSettings(const QString& programDir) = 0;

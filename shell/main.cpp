@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/PictureData.h"
+#include "data/ResultsFile.h"
+#include "data/Settings.h"
 #include "shell/DesktopSession.h"
 #include "shell/ProgramState.h"
 #include "shell/DataHooks.h"
+#include "shell/PaintReport.h"
 #include "shell/ProgramWindows.h"
 #include "shell/ScreenScale.h"
 #include "shell/TForm1.h"
@@ -54,7 +58,24 @@ int main(int argc, char** argv)
     speech.setScreenReaderHandler([&platform](bool running) { platform.reading.setScreenReader(running); });
     QTimer::singleShot(300, &speech, &ui::QtSpeech::start);
 
+    if (qEnvironmentVariableIsSet("LUMORA_REPORT_PAINT"))
+        shell::reportFirstPaint(mainWindow->ImTlo);
     mainWindow->show();
+    // The program folder is known once the window has been shown. Results
+    // wait in the user's own folder until the teacher's folder takes them;
+    // what an earlier run could not deliver goes now, on the results' own
+    // thread.
+    platform.results.configure(program().ProgramDir + QStringLiteral("/Wyniki-do-wyslania"),
+        [] { return program().settings ? program().settings->Wyniki : QString(); });
+    // A picture game's set is told apart by its questions, as the quiz on
+    // the same set tells it, or by its captions when it has none.
+    platform.results.setCurrentSet([] {
+        PictureData* data = program().data;
+        if (!data)
+            return std::pair<QString, QString> {};
+        return std::pair { data->currentSetName(), contentChecksum(data->SetQuestions.isEmpty() ? data->SetTexts : data->SetQuestions) };
+    });
+    platform.results.deliverWaiting();
     const int result = app->exec();
     platform.reading.setSpeech(nullptr);
     return result;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QtServices.h"
 
+#include "ui/FocusReturn.h"
 #include "ui/Form.h"
 
 #include <QAbstractEventDispatcher>
@@ -44,6 +45,8 @@ protected:
 
 void QtMessageBoxes::show(const QString& text, const QString& title)
 {
+    // Closed, the box gives the keyboard back as the program's dialogs do.
+    const FocusReturn back;
     CentredBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setAccessibleName(title);
     box.exec();

@@ -20,6 +20,9 @@ constexpr int CaptionStart = 12; // the code and one separator come first
 const QString MapGame::Prompt = QStringLiteral("Wybierz \"Następny\"");
 const QString MapGame::Right = QStringLiteral("DOSKONALE");
 const QString MapGame::Wrong = QStringLiteral("NIESTETY, BŁĘDNIE");
+const QString MapGame::WholeEarthRule = QStringLiteral(
+    "Zwierzęta, które ludzie hodują na całym świecie, zaznaczamy tylko na obrazku „Lądy całej Ziemi” – "
+    "bez Polski i bez kontynentów.");
 
 const std::array<RegionInfo, RegionCount>& regions()
 {
@@ -99,6 +102,7 @@ void MapGame::FinishTurn()
     m_screen.MText = MapAnimalText;
     m_services.reading->announce(MapAnimalName);
     RegionsOpen = true;
+    m_results.start(m_services);
     m_screen.nastepnyEnabled = false;
     m_screen.sprawdzEnabled = true;
 }
@@ -155,9 +159,34 @@ void MapGame::SprawdzClick()
     }
     m_screen.nastepnyEnabled = true;
     m_screen.sprawdzEnabled = false;
+    recordResult(right);
+    const bool rule = !right && livesOnlyOnTheWholeEarth();
+    m_screen.MText = rule ? MapAnimalText + QStringLiteral("\n") + WholeEarthRule : MapAnimalText;
     const QString verdict = m_screen.Podpis + QLatin1Char('.');
-    m_services.reading->announce(
-        MapAnimalDescription.isEmpty() ? verdict : verdict + QLatin1Char(' ') + MapAnimalDescription);
+    const QString description = rule ? QStringList { MapAnimalDescription, WholeEarthRule }.join(u' ').trimmed() : MapAnimalDescription;
+    m_services.reading->announce(description.isEmpty() ? verdict : verdict + QLatin1Char(' ') + description);
+}
+
+bool MapGame::livesOnlyOnTheWholeEarth() const
+{
+    if (!LivesIn[WholeEarth])
+        return false;
+    for (int i = 1; i < WholeEarth; ++i)
+        if (LivesIn[i])
+            return false;
+    return true;
+}
+
+void MapGame::recordResult(bool right)
+{
+    ResultRecord r = m_results.finish(m_services, MapAnimalName, right);
+    for (int i = 1; i <= RegionCount; ++i) {
+        if (Chosen[i] && !LivesIn[i])
+            r.regionsWrong.append(regions()[size_t(i - 1)].name);
+        else if (!Chosen[i] && LivesIn[i])
+            r.regionsMissed.append(regions()[size_t(i - 1)].name);
+    }
+    m_results.record(m_services, std::move(r));
 }
 
 // Red for a mark where the animal doesn't live, yellow for a region it lives

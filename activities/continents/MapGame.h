@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "activities/GameResults.h"
 #include "data/Result.h"
 #include "services/Services.h"
 
@@ -76,6 +77,11 @@ public:
     static const QString Prompt;
     static const QString Right;
     static const QString Wrong;
+    // Said with a wrong verdict for an animal that people keep all over the
+    // world, which lives in "Lądy całej Ziemi" and in no single region.
+    static const QString WholeEarthRule;
+    // The region every land of the Earth stands for.
+    static constexpr int WholeEarth = 10;
 
     int MapPictureNumber = 0;
     QString MapAnimalName;
@@ -90,8 +96,12 @@ private:
     void ClearRegions();
     void ReadRegionCode(const QString& code);
     void MarkRegions();
+    // The finished game for the teacher's results.
+    void recordResult(bool right);
+    bool livesOnlyOnTheWholeEarth() const;
 
     Services m_services;
+    GameResults m_results { ResultKind::Continents, QStringLiteral("Zwierzęta na kontynentach") };
     NumberSource m_drawPictureNumber;
     MapScreen m_screen;
 };

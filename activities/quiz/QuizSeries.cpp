@@ -30,7 +30,6 @@ const QuizBankParams BankB { 2, 83, 400, 200, 1 };
 
 const QString QuizSeries::StartPrompt = QStringLiteral("By rozpocząć kliknij na strzałkę");
 const QString QuizSeries::NoQuestions = QStringLiteral("Nie można odczytać żadnego pytania z tego zestawu.");
-const QString QuizSeries::NoLimitClock = QStringLiteral("∞");
 
 const QuizBankParams& quizBankParams(QuizBank bank)
 {
@@ -67,8 +66,10 @@ void QuizSeries::StartQuiz(QuizBank bank)
     m_screen.TimeLab.clear();
     m_screen.verdict.clear();
     m_screen.seriesEnded = false;
+    m_screen.noTimeLimit = false;
     for (QColor& c : m_screen.answerColours)
         c = Qt::black;
+    m_bank = bank;
 
     QuizPos = p.startPositions > 1 ? 1 + m_random.random(p.startPositions) : 1;
     QuestionNo = 0;
@@ -83,11 +84,24 @@ void QuizSeries::StartQuiz(QuizBank bank)
 
     m_screen.arrowVisible = true;
     m_screen.answerOpen = false;
-    m_screen.LPytanie = SetRecords.isEmpty() ? StartPrompt : setPrompt(SetName);
     // A new series: what was read for the last one no longer applies.
     m_services.reading->clear();
+    showStartPrompt();
+}
+
+void QuizSeries::showStartPrompt()
+{
+    m_promptShown = true;
+    m_screen.LPytanie = SetRecords.isEmpty() ? StartPrompt : setPrompt(SetName);
     m_services.reading->setAgainText(m_screen.LPytanie);
     showNow();
+}
+
+void QuizSeries::SetChanged()
+{
+    if (!m_promptShown || m_bank != QuizBank::A || !takeSetQuestions())
+        return;
+    showStartPrompt();
 }
 
 QString QuizSeries::setPrompt(const QString& setName)
@@ -164,6 +178,10 @@ void QuizSeries::NextQuestion(QuizBank bank)
     // A set chosen during a series counts from the next one.
     if (bank == QuizBank::A && QuestionNo == 0)
         takeSetQuestions();
+    if (QuestionNo == 0) {
+        m_seriesBank = bank;
+        m_results.seriesStarted(m_registerNumber);
+    }
     if (!ReadQuestion(bank)) {
         // No record of this bank can be used: say so instead of asking.
         m_screen.LPytanie = NoQuestions;
@@ -173,9 +191,11 @@ void QuizSeries::NextQuestion(QuizBank bank)
         showNow();
         return;
     }
+    m_promptShown = false;
     ArrangeAnswers();
     m_screen.arrowVisible = false;
-    m_screen.TimeLab = m_secondsPerQuestion > 0 ? QString::number(m_secondsPerQuestion) : NoLimitClock;
+    m_screen.TimeLab = m_secondsPerQuestion > 0 ? QString::number(m_secondsPerQuestion) : QString();
+    m_screen.noTimeLimit = m_secondsPerQuestion == 0;
     SecondsLeft = m_secondsPerQuestion;
     m_screen.verdict.clear();
     m_screen.seriesEnded = false;
@@ -186,6 +206,8 @@ void QuizSeries::NextQuestion(QuizBank bank)
     if (QuestionNo == 1)
         m_screen.LOcena = QStringLiteral("Poprawnych: 0");
     m_screen.clockRunning = !readQuestionAloud();
+    if (m_screen.clockRunning)
+        m_results.clockStarted(m_services);
     showNow();
 }
 
@@ -201,6 +223,7 @@ void QuizSeries::StartCountdown(unsigned question)
     if (question != m_questionSerial || !AnswerOpen || m_screen.clockRunning)
         return;
     m_screen.clockRunning = true;
+    m_results.clockStarted(m_services);
     showNow();
 }
 
@@ -344,6 +367,8 @@ void QuizSeries::Tick()
 void QuizSeries::EvaluateAnswer()
 {
     AnswerOpen = false;
+    m_results.answered(m_services, QuestionText, ChosenSlot >= 1 && ChosenSlot <= 3 ? m_screen.answers[ChosenSlot - 1] : QString(),
+                       ChosenSlot == RightSlot);
     const QString right = m_screen.answers[RightSlot - 1];
     if (ChosenSlot == RightSlot)
         m_screen.verdict = QStringLiteral("Dobrze!");
@@ -374,6 +399,7 @@ void QuizSeries::EvaluateAnswer()
         m_services.sound->play(Sound::Plum, SoundMode::Async);
         m_screen.arrowVisible = false;
         const QString verdict = verdictSpeech();
+        m_results.seriesEnded(m_services, resultsSource(m_seriesBank), RightCount);
         GradeQuiz();
         m_screen.seriesEnded = true;
         m_services.reading->announce(QStringLiteral("%1 %2 %3").arg(verdict, sentence(m_screen.LOcena), m_screen.LPytanie));
@@ -443,6 +469,24 @@ QString QuizSeries::gradeComment(int rightCount)
     default:
         return QStringLiteral("Jesteś fantastyczny, ale nie wpadaj w samouwielbienie.");
     }
+}
+
+QuizSource QuizSeries::resultsSource(QuizBank bank)
+{
+    static const QString activities[2] = { QStringLiteral("Sprawdź, ile wiesz"), QStringLiteral("Rekordy w świecie przyrody") };
+    const int i = bank == QuizBank::A ? 0 : 1;
+    if (bank == QuizBank::A && !SetRecords.isEmpty())
+        return { activities[i], SetName, contentChecksum(SetRecords) };
+    // A bank is told from another program version's by its records too.
+    QString& checksum = m_bankChecksums[size_t(i)];
+    if (checksum.isEmpty()) {
+        const QuizBankParams& p = quizBankParams(bank);
+        QStringList records;
+        for (int n = 1; n <= p.size; ++n)
+            records.append(m_records ? m_records(n + p.idOffset) : QString());
+        checksum = contentChecksum(records);
+    }
+    return { activities[i], activities[i], checksum };
 }
 
 void QuizSeries::showNow()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/Random.h"
+#include "activities/quiz/QuizResults.h"
 #include "services/Services.h"
 
 #include <QColor>
@@ -45,6 +46,8 @@ struct QuizScreen {
     // while a question is open and before the first answer of a series.
     QString verdict;
     bool seriesEnded = false; // the grade and the comment are shown
+    // The question has no time limit: the clock shows no seconds but says so.
+    bool noTimeLimit = false;
 };
 
 // The current picture set's own questions: the set's name and its sound
@@ -83,10 +86,18 @@ public:
     void NextQuestion(QuizBank bank);
     void AnswerClick(int slot); // 1..3
     void Tick(); // one second of ZegF3
+    // Another picture set became current. While the start prompt waits for
+    // the arrow, it names the questions the arrow will now start.
+    void SetChanged();
 
     // Seconds the next question gives; 0 for no limit, when the clock shows
-    // NoLimitClock and never runs out.
+    // no seconds, never runs out and the screen says noTimeLimit.
     void setSecondsPerQuestion(int seconds);
+    // The pupil's number in the class register for the teacher's results,
+    // asked by the window before a series when the teacher wants it; it
+    // holds from the next series on.
+    void setRegisterNumber(std::optional<int> number) { m_registerNumber = number; }
+    bool seriesUnderWay() const { return QuestionNo > 0; }
     int secondsPerQuestion() const { return m_secondsPerQuestion; }
     static constexpr int StandardSeconds = 9;
 
@@ -123,7 +134,6 @@ public:
 
     static const QString StartPrompt;
     static const QString NoQuestions;
-    static const QString NoLimitClock;
 
 private:
     std::vector<int>& order(QuizBank bank);
@@ -141,6 +151,7 @@ private:
     void EvaluateAnswer();
     void GradeQuiz();
     void showNow();
+    void showStartPrompt();
     // Hands the question to the reading; false when it is not read aloud
     // and the clock starts at once.
     bool readQuestionAloud();
@@ -154,7 +165,16 @@ private:
     ChangeHandler m_changed;
     QuizScreen m_screen;
     int m_secondsPerQuestion = StandardSeconds;
+    QuizBank m_bank = QuizBank::A;
+    // The start prompt is shown and no question of the series asked yet.
+    bool m_promptShown = false;
     unsigned m_questionSerial = 0;
+    // The teacher's results of the series under way.
+    QuizSource resultsSource(QuizBank bank);
+    QuizResults m_results;
+    QuizBank m_seriesBank = QuizBank::A;
+    std::optional<int> m_registerNumber;
+    std::array<QString, 2> m_bankChecksums;
 };
 
 } // namespace lumora

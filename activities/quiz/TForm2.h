@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace lumora::ui {
 class Announcer;
@@ -26,6 +27,8 @@ class Panel;
 }
 
 namespace lumora {
+
+class RegisterNumberDialog;
 
 class TForm2 : public ui::Form {
     Q_OBJECT
@@ -44,6 +47,9 @@ public:
     void StartQuiz(QuizBank bank);
     // The same for the menu's activity code: 1 bank A, 2 bank B.
     void StartQuiz(int code);
+    // Another picture set became current (Ctrl+L): a start prompt still
+    // waiting for the arrow names the questions the arrow will now start.
+    void SetChanged();
     // The menu code of the bank of the last series started (0 before any).
     int bank() const { return m_bankCode; }
 
@@ -57,6 +63,9 @@ public:
     // Seconds per question, read before every question (0: no limit); the
     // program's setting unless a test gives its own.
     void setQuestionTime(std::function<int()> seconds) { m_questionTime = std::move(seconds); }
+    // Asks the pupil's number in the class register before each series, for
+    // the teacher's results; nothing (the default) asks nothing.
+    void setRegisterNumberQuestion(std::function<std::optional<int>()> ask) { m_askRegisterNumber = std::move(ask); }
     // What the window says to a screen reader.
     ui::Announcer* speech() const { return m_speech; }
 
@@ -71,6 +80,8 @@ public:
     ui::Label* LOcena = nullptr;
     ui::Panel* PNastepny = nullptr;
     ui::ImageControl* ImNastepny = nullptr;
+    // Written in the dial instead of the seconds when there is no limit.
+    ui::Label* m_noLimit = nullptr;
     // The countdown, stopped at first; the menu stops it before it leaves
     // the quiz.
     ui::Timer ZegF3 { nullptr, 1000 };
@@ -99,6 +110,8 @@ private:
     std::function<int()> m_currentActivity;
     std::array<ui::Label*, 3> m_answers {};
     std::function<int()> m_questionTime;
+    std::function<std::optional<int>()> m_askRegisterNumber;
+    RegisterNumberDialog* m_registerDialog = nullptr;
     ui::Announcer* m_speech = nullptr;
     // What was last spoken of the screen, so that each thing is said once.
     int m_spokenQuestion = 0;

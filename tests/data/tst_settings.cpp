@@ -212,6 +212,42 @@ private slots:
         QCOMPARE(readFile(dir.filePath("Lumo.ini")), read == 1 ? kDefaultFile : kDefaultFile + "Czytaj=1\r\n");
     }
 
+    // "Zapisuj wyniki": the folder, and the register number's question
+    // with it; neither line is there while results are off.
+    void resultsFolderIsStoredOnlyWhenSet_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("dziennik");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("no line: off") << QByteArray() << QString() << 0 << QByteArray();
+        QTest::newRow("a folder") << QByteArray("Wyniki=/mnt/wyniki\r\n") << "/mnt/wyniki" << 0 << QByteArray("Wyniki=/mnt/wyniki\r\n");
+        QTest::newRow("a Polish folder in the code page") << QByteArray("Wyniki=Z:\\Wyniki klasy \xbf\xf3\xb3tej\r\n")
+                                                         << "Z:\\Wyniki klasy żółtej" << 0 << QByteArray("Wyniki=Z:\\Wyniki klasy \xbf\xf3\xb3tej\r\n");
+        QTest::newRow("with the register number") << QByteArray("Wyniki=/w\r\nDziennik=1\r\n") << "/w" << 1 << QByteArray("Wyniki=/w\r\nDziennik=1\r\n");
+        QTest::newRow("register number without a folder") << QByteArray("Dziennik=1\r\n") << QString() << 0 << QByteArray();
+        QTest::newRow("blank folder: off") << QByteArray("Wyniki=  \r\n") << QString() << 0 << QByteArray();
+    }
+    void resultsFolderIsStoredOnlyWhenSet()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, folder);
+        QFETCH(int, dziennik);
+        QFETCH(QByteArray, written);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("Lumo.ini"), kDefaultFile + lines));
+        Settings s;
+        SettingsStore store(s);
+        QVERIFY(store.LoadSettings(dir.path()).ok());
+        QCOMPARE(s.Wyniki, folder);
+        QCOMPARE(s.Dziennik, dziennik);
+        QVERIFY(store.SaveSettings().ok());
+        QCOMPARE(readFile(dir.filePath("Lumo.ini")), kDefaultFile + written);
+        s.Wyniki.clear();
+        QVERIFY(store.SaveSettings().ok());
+        QCOMPARE(readFile(dir.filePath("Lumo.ini")), kDefaultFile);
+    }
+
     // A program folder that can't be written: start-up goes on with the
     // defaults, every save says it failed, the pupil is told once.
     void unwritableFolderKeepsValuesAndTellsOnce()

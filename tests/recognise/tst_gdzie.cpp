@@ -36,28 +36,14 @@ struct RecordingAnimalScreen final : AnimalScreen {
     void coverChanged(const QRect&) override { ++calls; }
 };
 
-struct Rig {
+struct Rig : PictureGameParts {
     RecordingAnimalScreen screen;
-    FixtureSet set;
-    QImage SetPicture { 384, 256, QImage::Format_RGB888 };
-    Random random;
-    FakeServices fakes;
-    Services services = fakes.services();
     AnimalGame game;
 
     explicit Rig(int textCount = 20, std::uint32_t seed = 1)
-        : set(textCount)
-        , random(Random::Seeding::Fixed, seed)
+        : PictureGameParts(textCount, seed)
         , game(screen, set, SetPicture, random, services)
     {
-    }
-
-    QList<Sound> sounds() const
-    {
-        QList<Sound> s;
-        for (const auto& p : fakes.sound.played)
-            s.append(p.sound);
-        return s;
     }
 };
 
@@ -480,6 +466,40 @@ private slots:
         QVERIFY(isGrey(rig.game.cover().copy(gz::tileOnCover(63))));
         QVERIFY(rig.game.AnimalOver());
         QCOMPARE(rig.screen.Nastepny, std::optional(true));
+    }
+
+    // The teacher's results: the animal, whether it was named, and the tiles
+    // the pupil paid to uncover.
+    void finishedGamesAreRecordedForTheTeacher()
+    {
+        Rig rig;
+        rig.fakes.results.on = true;
+        rig.game.FormShow();
+        rig.fakes.results.now += 12000;
+        clickTile(rig.game, coveredTile(rig.game));
+        rig.game.CheckAnswer(u"KOT"_s);
+        rig.game.CheckAnswer(rig.game.AnimalName());
+        rig.game.CheckAnswer(rig.game.AnimalName()); // the game is over: nothing more
+        QCOMPARE(rig.fakes.results.recorded.size(), 1);
+        const ResultRecord won = rig.fakes.results.recorded[0];
+        QCOMPARE(won.kind, ResultKind::Recognise);
+        QCOMPARE(won.animal, rig.game.AnimalName());
+        QVERIFY(won.solved);
+        QCOMPARE(won.tilesUncovered, std::optional<int>(1));
+        QCOMPARE(won.gameSeconds, std::optional<double>(12.0));
+
+        // A lost game: wrong names until the points run out.
+        rig.game.NastepnyClick();
+        while (rig.fakes.results.recorded.size() == 1)
+            rig.game.CheckAnswer(u"KOT"_s);
+        QCOMPARE(rig.fakes.results.recorded.size(), 2);
+        QVERIFY(!rig.fakes.results.recorded[1].solved);
+        QCOMPARE(rig.fakes.results.recorded[1].tilesUncovered, std::optional<int>(0));
+
+        Rig off;
+        off.game.FormShow();
+        off.game.CheckAnswer(off.game.AnimalName());
+        QVERIFY(off.fakes.results.recorded.isEmpty());
     }
 };
 

@@ -110,7 +110,7 @@ private slots:
     void clickOnTheOpenActivitysDiscChangesNothing()
     {
         test::windowClick(form1()->LPuzzle, QPoint(21, 21));
-        QCOMPARE(form1()->menu().CurrentActivity, 3);
+        QCOMPARE(form1()->menu().CurrentActivity, Activity::Puzzle);
         QVERIFY(w.FormPuz->isAncestorOf(QApplication::focusWidget()));
         tap(Qt::Key_Escape, kEscape);
         QCOMPARE(QApplication::focusWidget(), form1()->LPuzzle);
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form1()->LPuzzle);
         tap(Qt::Key_Return, kReturn);
         QVERIFY(w.FormPuz->isAncestorOf(QApplication::focusWidget()));
-        QCOMPARE(form1()->menu().CurrentActivity, 3);
+        QCOMPARE(form1()->menu().CurrentActivity, Activity::Puzzle);
     }
 
     // Ctrl+U held in the answer box, with X11's repeats (a release and a
