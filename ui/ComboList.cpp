@@ -35,8 +35,8 @@ ComboList::ComboList(QWidget* parent)
 {
     setEditable(false);
     // activated fires for the pupil's choice only, with the mouse or the
-    // keys; on the closed list Qt fires it for every arrow, which here only
-    // moves.
+    // keys; on the closed list Qt fires it for every arrow, which may only
+    // move.
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (!m_moving)
             emit userSelected(index);
@@ -45,14 +45,14 @@ ComboList::ComboList(QWidget* parent)
 
 void ComboList::keyPressEvent(QKeyEvent* e)
 {
-    m_moving = true;
+    m_moving = m_arrowsOnlyMove;
     QComboBox::keyPressEvent(e);
     m_moving = false;
 }
 
 void ComboList::wheelEvent(QWheelEvent* e)
 {
-    m_moving = true;
+    m_moving = m_arrowsOnlyMove;
     QComboBox::wheelEvent(e);
     m_moving = false;
 }

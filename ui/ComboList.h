@@ -2,11 +2,8 @@
 #pragma once
 
 // A drop-down list to choose from (no typing). setItemIndex selects without
-// a signal; userSelected comes only from the pupil's own choice: a click in
-// the open list, or Return there. On the closed list the arrows, the letters
-// and the wheel only move the selection (the window takes Return to choose
-// it and Escape to leave things as they were). A name too long for the
-// closed box ends with "…".
+// a signal; userSelected comes only from the pupil's own choice, with the
+// mouse or the keys. A name too long for the closed box ends with "…".
 
 #include <QComboBox>
 
@@ -26,6 +23,12 @@ public:
     // menu rows are.
     void setItemHeight(int px);
 
+    // On the closed list the arrows, the letters and the wheel only move the
+    // selection, and choose nothing: a choice is made in the open list (the
+    // window takes Return to choose what is shown, Escape to leave things as
+    // they were). Off by default: the arrows choose as they move.
+    void setArrowsOnlyMove(bool on) { m_arrowsOnlyMove = on; }
+
     // The current item's name as the closed box shows it: cut to its room
     // with "…" at the end when it is too long.
     QString shownText() const;
@@ -41,7 +44,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    bool m_moving = false; // a key or the wheel on the closed list
+    bool m_arrowsOnlyMove = false;
+    bool m_moving = false; // a key or the wheel on the closed list, only moving
 };
 
 } // namespace lumora::ui

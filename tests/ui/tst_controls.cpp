@@ -210,7 +210,13 @@ private slots:
         c.show();
         c.setFocus();
         c.setItemIndex(0);
-        // On the closed list the keys and the wheel only move.
+        // A reader's list chooses as the arrows move.
+        QTest::keyClick(&c, Qt::Key_Down);
+        QCOMPARE(chosen, QList<int> { 1 });
+        chosen.clear();
+        // A chooser's closed list only moves, with the keys and the wheel.
+        c.setArrowsOnlyMove(true);
+        c.setItemIndex(0);
         QTest::keyClick(&c, Qt::Key_Down);
         QTest::keyClick(&c, Qt::Key_Down);
         QTest::keyClick(&c, Qt::Key_Up);
