@@ -11,8 +11,9 @@
 //   Blokada=1
 //
 // each line ended by CR LF. A line "CzasPytania=" (seconds per quiz
-// question, 0 for no limit) is written only when the teacher chose other
-// than the standard 9 seconds, and a line "Czytaj=1" only while the teacher
+// question, 0 for no limit) is written only once the teacher has chosen a
+// time (or the time is other than the standard 9 seconds), and a line
+// "Czytaj=1" only while the teacher
 // has turned reading aloud on. The store reads the file at start-up (writing
 // one with the defaults when there is none) and writes it whenever a value
 // changes; callers change the value first and then call SaveSettings.
@@ -40,6 +41,9 @@ struct Settings {
     int Tempo = 3;
     int Blokada = 1;
     int CzasPytania = 9; // seconds per quiz question; 0: no limit
+    // The teacher chose the time: the file holds a CzasPytania line. Until
+    // then the quiz may give a pupil with a screen reader the long time.
+    bool CzasPytaniaChosen = false;
     // 1: texts are read aloud as they appear ("Czytaj na głos"); anything
     // else is off.
     int Czytaj = 0;

@@ -25,7 +25,10 @@ public:
     // Seconds per quiz question, 0 for no limit; the standard 9 where no
     // store keeps it.
     virtual int CzasPytania() const { return 9; }
+    // Setting the time is the teacher's choice: it holds from then on.
     virtual void setCzasPytania(int) { }
+    // Whether the teacher has chosen the time (the store holds it).
+    virtual bool CzasPytaniaChosen() const { return true; }
     // 1: texts are read aloud ("Czytaj na głos").
     virtual int Czytaj() const = 0;
     virtual void setCzytaj(int v) = 0;

@@ -143,11 +143,19 @@ TFUstawienia::~TFUstawienia()
 
 void TFUstawienia::FormShow()
 {
+    // The dialog says whether reading aloud can work: the service is
+    // reached now, if nothing has asked for it before.
+    if (m_reading)
+        m_reading->wantSpeech();
     // Tempo 1..3 picks an item; below that none is selected, above it the
     // last. Clamped first: the file can hold any 32-bit value.
     RTempo->setItemIndex(std::clamp(m_data->Tempo(), 0, 4) - 1);
     CBlokuj->setChecked(m_data->Blokada() == 1);
-    RCzas->setItemIndex(questionTimeItem(m_data->CzasPytania()));
+    // Until the teacher chooses, a pupil with a screen reader gets the long
+    // time, and the dialog shows the time the quiz gives.
+    const bool longForScreenReader = !m_data->CzasPytaniaChosen() && m_reading && m_reading->screenReader();
+    m_shownTimeItem = questionTimeItem(longForScreenReader ? LongQuestionSeconds : m_data->CzasPytania());
+    RCzas->setItemIndex(m_shownTimeItem);
     CCzytaj->setChecked(m_data->Czytaj() == 1);
     showReadingState();
     m_resultsFolder = m_data->Wyniki();
@@ -217,7 +225,10 @@ void TFUstawienia::BWprowadzClick()
 {
     m_data->setTempo(RTempo->itemIndex() + 1);
     m_data->setBlokada(CBlokuj->isChecked() ? 1 : 0);
-    m_data->setCzasPytania(questionTimes().value(RCzas->itemIndex(), StandardQuestionSeconds));
+    // A time not chosen yet stays so until the teacher picks one: the quiz
+    // gives a pupil with a screen reader the long time meanwhile.
+    if (m_data->CzasPytaniaChosen() || RCzas->itemIndex() != m_shownTimeItem)
+        m_data->setCzasPytania(questionTimes().value(RCzas->itemIndex(), StandardQuestionSeconds));
     // A disabled box keeps the teacher's choice for when speech works again.
     if (CCzytaj->isEnabled()) {
         m_data->setCzytaj(CCzytaj->isChecked() ? 1 : 0);

@@ -81,6 +81,7 @@ private:
     FolderChooser m_chooseFolder;
     QString m_resultsFolder; // as chosen in the dialog, kept on "Wprowadź"
     QString m_folderProblem; // why the folder last chosen can't be kept
+    int m_shownTimeItem = 0; // the time choice shown when the dialog opened
 };
 
 } // namespace lumora::shell

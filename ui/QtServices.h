@@ -77,6 +77,7 @@ private:
 
     QString m_folder;
     QHash<int, std::shared_ptr<const WaveSound>> m_cache;
+    OutputFactory m_factory;
     std::unique_ptr<Worker> m_worker;
 };
 

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QtSpeech.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QLocale>
 #include <QTextToSpeech>
 #include <QThread>
-#include <QVariantMap>
 #include <atomic>
 #include <utility>
 
@@ -30,7 +26,6 @@ public:
         if (m_abandoned)
             return;
         emit stateKnown(int(state));
-        watchScreenReader();
     }
 
     // Called from the window's thread when it stops waiting for this one.
@@ -60,14 +55,6 @@ signals:
     void handedOver(quint64 serial);
     void begun(quint64 serial);
     void ended(quint64 serial, bool finished);
-    void screenReader(bool running);
-
-private slots:
-    void a11yStatusChanged(const QString& interface, const QVariantMap& changed, const QStringList&)
-    {
-        if (interface == QLatin1String("org.a11y.Status") && changed.contains(QStringLiteral("ScreenReaderEnabled")))
-            emit screenReader(changed.value(QStringLiteral("ScreenReaderEnabled")).toBool());
-    }
 
 private:
     SpeechState chooseVoice()
@@ -85,25 +72,6 @@ private:
                 return SpeechState::Ready;
         }
         return SpeechState::NoPolishVoice;
-    }
-
-    // Orca and other screen readers set ScreenReaderEnabled on the
-    // accessibility bus; asked once and then followed.
-    void watchScreenReader()
-    {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (!bus.isConnected())
-            return;
-        const QString service = QStringLiteral("org.a11y.Bus");
-        const QString path = QStringLiteral("/org/a11y/bus");
-        const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
-        QDBusMessage get = QDBusMessage::createMethodCall(service, path, properties, QStringLiteral("Get"));
-        get << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
-        const QDBusMessage reply = bus.call(get, QDBus::Block, 2000);
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-            emit screenReader(reply.arguments().first().value<QDBusVariant>().variant().toBool());
-        bus.connect(service, path, properties, QStringLiteral("PropertiesChanged"), this,
-            SLOT(a11yStatusChanged(QString, QVariantMap, QStringList)));
     }
 
     void ttsState(QTextToSpeech::State state)
@@ -176,10 +144,6 @@ void QtSpeech::start()
     connect(m_worker, &SpeechWorker::handedOver, this, [this](quint64 serial) {
         if (serial == m_serial && m_handedOver)
             m_handedOver(double(m_since.nsecsElapsed()) / 1e6);
-    });
-    connect(m_worker, &SpeechWorker::screenReader, this, [this](bool running) {
-        if (m_screenReader)
-            m_screenReader(running);
     });
     m_thread->start(QThread::LowPriority);
     m_startWatch.start(StartTimeoutMs);

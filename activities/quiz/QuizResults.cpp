@@ -3,12 +3,6 @@
 
 namespace lumora {
 
-int QuizResults::gradeOf(int rightCount)
-{
-    // niedostateczny up to 5 right, then one grade for each answer more.
-    return rightCount <= 5 ? 1 : std::min(6, rightCount - 4);
-}
-
 void QuizResults::seriesStarted(std::optional<int> registerNumber)
 {
     m_registerNumber = registerNumber;
@@ -31,7 +25,7 @@ void QuizResults::answered(const Services& services, const QString& question, co
     m_answers.append({ question, chosen, right, seconds });
 }
 
-void QuizResults::seriesEnded(const Services& services, const QuizSource& source, int rightCount)
+void QuizResults::seriesEnded(const Services& services, const QuizSource& source, int grade)
 {
     if (!services.results || !services.results->isOn() || m_answers.isEmpty()) {
         m_answers.clear();
@@ -43,7 +37,7 @@ void QuizResults::seriesEnded(const Services& services, const QuizSource& source
     r.setName = source.name;
     r.setChecksum = source.checksum;
     r.registerNumber = m_registerNumber;
-    r.grade = gradeOf(rightCount);
+    r.grade = grade;
     r.questions = std::exchange(m_answers, {});
     services.results->record(std::move(r));
 }

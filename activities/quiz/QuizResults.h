@@ -11,7 +11,7 @@
 //   results.seriesStarted(12);
 //   results.clockStarted(services);
 //   results.answered(services, "Który ptak nie lata?", "struś", true);
-//   results.seriesEnded(services, source, 7);
+//   results.seriesEnded(services, source, 3);
 
 #include "data/ResultsFile.h"
 #include "services/Services.h"
@@ -31,14 +31,11 @@ struct QuizSource {
 
 class QuizResults {
 public:
-    // The school grade (1..6) of a series with this many right answers.
-    static int gradeOf(int rightCount);
-
     void seriesStarted(std::optional<int> registerNumber);
     void clockStarted(const Services& services);
     // chosen is empty when the time ran out.
     void answered(const Services& services, const QString& question, const QString& chosen, bool right);
-    void seriesEnded(const Services& services, const QuizSource& source, int rightCount);
+    void seriesEnded(const Services& services, const QuizSource& source, int grade);
 
 private:
     std::optional<int> m_registerNumber;

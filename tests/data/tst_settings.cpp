@@ -157,6 +157,31 @@ private slots:
         QCOMPARE(again.Blokada, 1);
     }
 
+    // A time is chosen once the file holds it, even the standard one, and a
+    // chosen time stays in the file; a file without it has none chosen.
+    void questionTimeChosenIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("none") << QByteArray() << false;
+        QTest::newRow("standard chosen") << QByteArray("CzasPytania=9\r\n") << true;
+        QTest::newRow("long chosen") << QByteArray("CzasPytania=30\r\n") << true;
+        QTest::newRow("unreadable") << QByteArray("CzasPytania=dlugi\r\n") << false;
+    }
+    void questionTimeChosenIsKept()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, chosen);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("Lumo.ini"), kDefaultFile + line));
+        Settings s;
+        SettingsStore store(s);
+        QVERIFY(store.LoadSettings(dir.path()).ok());
+        QCOMPARE(s.CzasPytaniaChosen, chosen);
+        QVERIFY(store.SaveSettings().ok());
+        QCOMPARE(readFile(dir.filePath("Lumo.ini")), kDefaultFile + (chosen ? line : QByteArray()));
+    }
+
     // A time that is no number, negative or absurdly long is the standard.
     void questionTimeOutOfRangeIsStandard_data()
     {

@@ -254,7 +254,7 @@ private slots:
         q.series.Tick();
         QCOMPARE(q.screen().TimeLab, QStringLiteral("0"));
         QVERIFY(!q.series.AnswerOpen && !q.screen().clockRunning && q.screen().arrowVisible);
-        QCOMPARE(q.series.ChosenSlot, 4);
+        QCOMPARE(q.series.LastClosed, Closed::TimedOut);
         QCOMPARE(q.series.RightCount, 0);
         QCOMPARE(q.screen().answerColours[right - 1], QColor(Qt::red));
         for (int i = 0; i < 3; ++i)
@@ -343,6 +343,27 @@ private slots:
         QVERIFY(!arrowDuringPause);
     }
 
+    // The time a question gives: the teacher's choice always holds; without
+    // one, a pupil with a screen reader gets the long time.
+    void questionSeconds_data()
+    {
+        QTest::addColumn<int>("chosen"); // -1: none chosen
+        QTest::addColumn<bool>("screenReader");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("none chosen") << -1 << false << 9;
+        QTest::newRow("none chosen, screen reader") << -1 << true << 30;
+        QTest::newRow("standard chosen, screen reader") << 9 << true << 9;
+        QTest::newRow("no limit chosen, screen reader") << 0 << true << 0;
+        QTest::newRow("long chosen") << 30 << false << 30;
+    }
+    void questionSeconds()
+    {
+        QFETCH(int, chosen);
+        QFETCH(bool, screenReader);
+        QFETCH(int, seconds);
+        QCOMPARE(QuizSeries::questionSeconds(chosen < 0 ? std::nullopt : std::optional<int>(chosen), screenReader), seconds);
+    }
+
     // The verdict of a closed question, for the pupil who listens: one per
     // way of closing it, and none while a question is open.
     void verdicts_data()
@@ -350,8 +371,8 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("verdict");
         QTest::newRow("right") << "right" << "Dobrze!";
-        QTest::newRow("wrong") << "wrong" << "Źle. Dobra odpowiedź: %1";
-        QTest::newRow("time out") << "time" << "Koniec czasu. Dobra odpowiedź: %1";
+        QTest::newRow("wrong") << "wrong" << "Źle. Dobra odpowiedź: %1.";
+        QTest::newRow("time out") << "time" << "Czas minął. Dobra odpowiedź: %1.";
     }
     void verdicts()
     {
@@ -537,7 +558,7 @@ private slots:
         q.series.NextQuestion(QuizBank::B);
         const auto& a = q.screen().answers;
         QCOMPARE(q.fakes.speech.said,
-            QStringList { QStringLiteral("Pytanie %1. Odpowiedź 1: %2. Odpowiedź 2: %3. Odpowiedź 3: %4.")
+            QStringList { QStringLiteral("Pytanie numer: 1. Pytanie %1. Odpowiedź 1: %2. Odpowiedź 2: %3. Odpowiedź 3: %4.")
                               .arg(q.currentId(QuizBank::B))
                               .arg(a[0], a[1], a[2]) });
     }
@@ -736,7 +757,7 @@ private slots:
     {
         QFETCH(int, right);
         QFETCH(int, grade);
-        QCOMPARE(QuizResults::gradeOf(right), grade);
+        QCOMPARE(QuizSeries::gradeNumber(right), grade);
         // The number and the words of the grade agree.
         static const char* words[] = { "niedostateczny", "dopuszczający", "dostateczny", "dobry", "bardzo dobry", "celujący" };
         QVERIFY(QuizSeries::gradeLine(right).endsWith(QString::fromUtf8(words[grade - 1])));

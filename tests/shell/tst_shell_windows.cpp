@@ -4,6 +4,7 @@
 #include "shell/Efekty.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TFAutor.h"
+#include "ui/Announcer.h"
 #include "shell/TForm1.h"
 #include "shell/TFUstawienia.h"
 #include "shell/TFWyborZestawu.h"
@@ -42,6 +43,7 @@ class FakeShellData final : public ShellData {
 public:
     int setIndex = 0, tempo = 3, blokada = 1, czytaj = 0, sets = 3, czas = 9, dziennik = 0;
     QString wyniki;
+    bool czasChosen = true;
     QStringList log;
     bool saveFails = false;
     QList<int> unreadableSets; // sets whose captions can't be read
@@ -53,7 +55,12 @@ public:
     int Blokada() const override { return blokada; }
     void setBlokada(int v) override { blokada = v; }
     int CzasPytania() const override { return czas; }
-    void setCzasPytania(int v) override { czas = v; }
+    void setCzasPytania(int v) override
+    {
+        czas = v;
+        czasChosen = true;
+    }
+    bool CzasPytaniaChosen() const override { return czasChosen; }
     int Czytaj() const override { return czytaj; }
     void setCzytaj(int v) override { czytaj = v; }
     QString Wyniki() const override { return wyniki; }
@@ -529,6 +536,27 @@ private slots:
         QCOMPARE(m_data.czas, stored);
     }
 
+    // With no time chosen and a screen reader running the dialog shows the
+    // long time the quiz gives; confirmed untouched it chooses nothing, and
+    // the time the teacher picks is chosen.
+    void settingsDialogLeavesAnUnchosenTimeUnchosen()
+    {
+        m_data.czasChosen = false;
+        m_fakes.reading.setScreenReader(true);
+        TFUstawienia* d = w.FUstawienia;
+        d->showForm();
+        QCOMPARE(d->RCzas->itemIndex(), 1);
+        d->BWprowadz->click();
+        QVERIFY(!m_data.czasChosen);
+        QCOMPARE(m_data.czas, 9);
+
+        d->showForm();
+        d->RCzas->button(0)->click();
+        d->BWprowadz->click();
+        QVERIFY(m_data.czasChosen);
+        QCOMPARE(m_data.czas, 9);
+    }
+
     // The time choice sits below the lock and reading aloud below the time,
     // each clear of the others and of the buttons.
     void settingsDialogStacksTheTimeChoiceAndReadingAloud()
@@ -920,6 +948,22 @@ private slots:
         press(Qt::Key_Space); // Space opens as Return does
         QCOMPARE(form1()->menu().CurrentActivity, Activity::Continents);
         QVERIFY(w.Fmapy->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // "O programie" takes no keys: Escape there leaves the keyboard on its
+    // disc, and the disc is said, as after the other windows.
+    void escapeFromTheAboutWindowSaysTheDisc()
+    {
+        activate();
+        form1()->LAutorzy->setFocus();
+        press(Qt::Key_Return);
+        QVERIFY(w.FAutor->isVisible());
+        QVERIFY(form1()->LAutorzy->hasFocus());
+        QStringList heard;
+        connect(form1()->speech(), &ui::Announcer::said, this, [&](const QString& t) { heard << t; });
+        press(Qt::Key_Escape);
+        QTRY_COMPARE(heard, QStringList { QStringLiteral("O programie.") });
+        QVERIFY(form1()->LAutorzy->hasFocus());
     }
 
     // Ctrl+L or Ctrl+U closed with Escape or Return gives the keyboard back
