@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorLook.h"
 
+#include <QLabel>
+
 namespace lumora::editor {
 
 QString editorStyleSheet()
@@ -33,6 +35,14 @@ QProgressBar { border: 1px solid #0b4a22; border-radius: 3px; text-align: center
 QProgressBar::chunk { background: #2f944a; }
 QStatusBar { background: #e8e2c4; }
 )");
+}
+
+QLabel* editorHeading(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("heading"));
+    label->setBuddy(buddy);
+    return label;
 }
 
 } // namespace lumora::editor
