@@ -41,7 +41,7 @@ TFAutor::TFAutor(QWidget* parent)
     Label4 = label(this, "Label4");
     Label3 = label(this, "Label3");
     ui::applyLayout(this, kLayout);
-    setAccessibleDescription(QStringLiteral("Escape wraca do menu."));
+    setAccessibleDescription(QStringLiteral("Escape przenosi klawiaturę do menu."));
     speech = new ui::Announcer(this);
     // Without its picture the window still shows its grey and the texts.
     Image2->setPictureSource([] {

@@ -151,7 +151,7 @@ TFmapy::TFmapy(QWidget* parent, Services services, Random& random, MapPictures p
     setAccessibleName(QStringLiteral("Zwierzęta na kontynentach"));
     setAccessibleDescription(QStringLiteral("Zaznacz spacją wszystkie regiony świata, w których żyje zwierzę, "
                                             "strzałki przechodzą między regionami, Enter sprawdza. "
-                                            "Escape wraca do menu."));
+                                            "Escape przenosi klawiaturę do menu."));
     speech = new ui::Announcer(this);
 }
 

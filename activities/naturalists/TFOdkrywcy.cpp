@@ -76,7 +76,7 @@ TFOdkrywcy::TFOdkrywcy(QWidget* parent, Services services, NaturalistReader::Loa
 {
     setObjectName(QStringLiteral("FOdkrywcy"));
     setAccessibleName(QStringLiteral("Wielcy przyrodnicy"));
-    setAccessibleDescription(QStringLiteral("Lista wybiera tekst, Tab przechodzi do tekstu. Escape wraca do menu."));
+    setAccessibleDescription(QStringLiteral("Lista wybiera tekst, Tab przechodzi do tekstu. Escape przenosi klawiaturę do menu."));
     setFont(ui::programFont());
     resize(489, 366);
     createControls();

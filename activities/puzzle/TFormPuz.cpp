@@ -145,7 +145,7 @@ void TFormPuz::createControls()
     ui::connectGuarded(ImPuzzle, &ui::ImageControl::cellActivated, this, [this](int cell) { ImPuzzleKeyPick(cell); });
     setAccessibleName(u"Puzzle"_s);
     setAccessibleDescription(u"Strzałki przesuwają kursor po planszy, spacja wybiera element i zamienia go "
-                             u"z wybranym wcześniej. Escape wraca do menu."_s);
+                             u"z wybranym wcześniej. Escape przenosi klawiaturę do menu."_s);
     ZegLabel->setAccessibleDescription(u"Pozostałe sekundy"_s);
     speech = new ui::Announcer(this);
     connect(ImPuzzle, &ui::ImageControl::cursorDescribed, speech, [this](const QString& text) { speech->say(text, u"kursor"_s); });

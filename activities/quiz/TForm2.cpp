@@ -164,7 +164,7 @@ void TForm2::createControls()
     ImNastepny->setActivatable(true);
     setAccessibleName(QStringLiteral("Quiz"));
     setAccessibleDescription(QStringLiteral("Klawisze 1, 2 i 3 wybierają odpowiedź, P powtarza pytanie, "
-                                            "W podaje wynik. Escape wraca do menu."));
+                                            "W podaje wynik. Escape przenosi klawiaturę do menu."));
     TimeLab->setAccessibleDescription(QStringLiteral("Pozostałe sekundy"));
     LOcena->setAccessibleDescription(QStringLiteral("Wynik"));
 

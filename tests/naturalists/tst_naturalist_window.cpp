@@ -170,7 +170,7 @@ private slots:
         w.showForm();
         QTRY_COMPARE(heard.size(), 1);
         QVERIFY(heard[0].startsWith(QStringLiteral("Wielcy przyrodnicy. ")));
-        QVERIFY(heard[0].endsWith(QStringLiteral("Escape wraca do menu. WPROWADZENIE. Wprowadzenie z archiwum.")));
+        QVERIFY(heard[0].endsWith(QStringLiteral("Escape przenosi klawiaturę do menu. WPROWADZENIE. Wprowadzenie z archiwum.")));
         pickWithKeyboard(w, 8);
         QVERIFY(w.RE->hasFocus());
         QCOMPARE(QAccessible::queryAccessibleInterface(w.RE)->text(QAccessible::Name), w.Tytul->caption());
