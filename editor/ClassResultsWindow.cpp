@@ -265,7 +265,13 @@ ClassResultsWindow::ClassResultsWindow(QWidget* parent)
             emit openQuestion(m_summary.questions[row].question);
     };
     connect(m_show, &QPushButton::clicked, this, showQuestion);
-    connect(m_questions, &QTableWidget::cellDoubleClicked, this, showQuestion);
+    // One click on a question shows it on the "Pytania" page; Return on the
+    // table does too.
+    connect(m_questions, &QTableWidget::cellClicked, this, [showQuestion](int, int column) {
+        if (column == 0)
+            showQuestion();
+    });
+    connect(m_questions, &QTableWidget::itemActivated, this, showQuestion);
     connect(m_csv, &QPushButton::clicked, this, [this] { askExport(false); });
     connect(m_pdf, &QPushButton::clicked, this, [this] { askExport(true); });
 }
@@ -413,6 +419,7 @@ void ClassResultsWindow::fillTables()
     for (int r = 0; r < s.questions.size(); ++r) {
         const QuestionSummary& q = s.questions[r];
         setCell(m_questions, r, 0, q.question);
+        m_questions->item(r, 0)->setToolTip(QStringLiteral("Kliknij, aby zobaczyć to pytanie na stronie „Pytania”"));
         setCell(m_questions, r, 1, QString::number(q.answered));
         setCell(m_questions, r, 2, QStringLiteral("%1 z %2 (%3%)").arg(q.right).arg(q.answered).arg(qRound(rightShare(q) * 100)));
         m_questions->item(r, 2)->setData(ShareRole, rightShare(q));

@@ -70,10 +70,12 @@ private slots:
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("1 z 3 (33%)"));
         QCOMPARE(table->item(0, 3)->text(), QStringLiteral("w Polsce (2×)"));
 
-        // One click brings the question to the "Pytania" page.
+        // One click on a question brings it to the "Pytania" page; a click
+        // on its figures only selects the row.
         QSignalSpy open(&window, &ClassResultsWindow::openQuestion);
-        table->setCurrentCell(0, 0);
-        emit table->cellDoubleClicked(0, 0);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 2)).center());
+        QCOMPARE(open.size(), 0);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
         QCOMPARE(open.size(), 1);
         QCOMPARE(open[0][0].toString(), QStringLiteral("Gdzie zimuje bocian?"));
     }
