@@ -3,6 +3,7 @@
 
 #include "PhotoLoader.h"
 #include "SetDocument.h"
+#include "SetFile.h"
 #include "data/Cp1250.h"
 #include "data/Jpeg.h"
 #include "data/VfsPak.h"
@@ -68,6 +69,16 @@ QString makeSet(const QString& dir, QList<QByteArray>* pictures)
     if (!pak.writeTo(path))
         return {};
     return path;
+}
+
+SetWithPhoto openSetWithPhoto(const QString& dir, SetDocument& doc, QSize photoSize)
+{
+    const QString path = makeSet(dir);
+    const QString photoPath = dir + "/sarna.png";
+    if (path.isEmpty() || !writeFile(photoPath, png(halves(photoSize, Qt::yellow, Qt::black))))
+        return {};
+    loadIntoDocument(doc, readSetFile(path).value(), path);
+    return { path, photoPath };
 }
 
 QList<Member> members(const QString& path)

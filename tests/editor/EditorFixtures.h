@@ -35,6 +35,15 @@ extern const QByteArray kNotes;
 // teacher's own.
 QString makeSet(const QString& dir, QList<QByteArray>* pictures = nullptr);
 
+// makeSet's set opened into `doc`, with a photo "sarna.png" of `photoSize`
+// (yellow and black halves) beside it in `dir`; both paths are empty when
+// either file could not be written.
+struct SetWithPhoto {
+    QString path;
+    QString photoPath;
+};
+SetWithPhoto openSetWithPhoto(const QString& dir, lumora::editor::SetDocument& doc, QSize photoSize);
+
 struct Member {
     QString name;
     QByteArray bytes;

@@ -84,11 +84,9 @@ void TestEditorSetFile::savedWithoutEditsIsTheSameSet()
 void TestEditorSetFile::editedSetRoundTrips()
 {
     QTemporaryDir dir;
-    const QString path = makeSet(dir.path());
-    const QString photoPath = dir.path() + "/sarna.png";
-    QVERIFY(writeFile(photoPath, png(halves(QSize(900, 900), Qt::yellow, Qt::black))));
     SetDocument doc;
-    loadIntoDocument(doc, readSetFile(path).value(), path);
+    const auto [path, photoPath] = openSetWithPhoto(dir.path(), doc, QSize(900, 900));
+    QVERIFY(!path.isEmpty());
 
     doc.setText(1, TextField::Name, QStringLiteral("żubr europejski"));
     doc.setCrop(2, QRect(0, 0, 192, 128));
@@ -131,11 +129,9 @@ void TestEditorSetFile::editedSetRoundTrips()
 void TestEditorSetFile::unpreparedPictureIsRefusedNotPrepared()
 {
     QTemporaryDir dir;
-    const QString path = makeSet(dir.path());
-    const QString photoPath = dir.path() + "/sarna.png";
-    QVERIFY(writeFile(photoPath, png(halves(QSize(900, 600), Qt::yellow, Qt::black))));
     SetDocument doc;
-    loadIntoDocument(doc, readSetFile(path).value(), path);
+    const auto [path, photoPath] = openSetWithPhoto(dir.path(), doc, QSize(900, 600));
+    QVERIFY(!path.isEmpty());
     doc.addPictures({ photoEntry(photoPath) });
     doc.setText(3, TextField::Name, QStringLiteral("SARNA"));
     doc.setCrop(0, QRect(0, 0, 192, 128));
