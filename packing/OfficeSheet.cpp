@@ -242,7 +242,7 @@ QSet<int> pictureRows(const OfficeZip& zip, const QString& sheet)
 
 } // namespace
 
-Result<QList<SheetRow>> xlsxRows(const OfficeZip& zip, const QString& fileName)
+Result<QList<SheetRow>> xlsxRows(const OfficeZip& zip, const QString& fileName, Collector& out)
 {
     auto strings = sharedStrings(zip, fileName);
     if (!strings)
@@ -269,6 +269,8 @@ Result<QList<SheetRow>> xlsxRows(const OfficeZip& zip, const QString& fileName)
             nextColumn = 0;
             inRow = true;
         } else if (xml.isEndElement() && xml.name() == QLatin1String("row")) {
+            if (!out.tick(xml.characterOffset(), bytes->size()))
+                return Error { readCancelledMessage() };
             row.picture = pictures.contains(row.number);
             if (!isEmpty(row))
                 rows.append(row);
@@ -309,7 +311,7 @@ Result<QList<SheetRow>> xlsxRows(const OfficeZip& zip, const QString& fileName)
     return rows;
 }
 
-Result<QList<SheetRow>> odsRows(const OfficeZip& zip, const QString& fileName)
+Result<QList<SheetRow>> odsRows(const OfficeZip& zip, const QString& fileName, Collector& out)
 {
     const QString member = QStringLiteral("content.xml");
     auto bytes = zip.member(member);
@@ -334,6 +336,8 @@ Result<QList<SheetRow>> odsRows(const OfficeZip& zip, const QString& fileName)
         }
         if (tableDepth != 1 || !xml.isStartElement() || xml.name() != QLatin1String("table-row"))
             continue;
+        if (!out.tick(xml.characterOffset(), bytes->size()))
+            return Error { readCancelledMessage() };
         const int repeat = qMax(1, xmlAttribute(xml, QLatin1String("number-rows-repeated")).toInt());
         SheetRow row { nextRow, {}, {}, false };
         int column = 0;

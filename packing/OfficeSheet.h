@@ -7,7 +7,10 @@
 // repeated rows and columns). Read with Qt's XML reader; the zip is
 // OfficeZip's.
 //
-//   auto rows = xlsxRows(zip, "test.xlsx");   // or odsRows(zip, "test.ods")
+//   auto rows = xlsxRows(zip, "test.xlsx", collector);   // or odsRows(...)
+//
+// Both report progress through the collector row by row, and end with the
+// cancel's error when it is cancelled.
 
 #include "packing/OfficeZip.h"
 #include "packing/QuestionSheet.h"
@@ -17,7 +20,7 @@ namespace lumora::packing::reading {
 // Columns past this many are not read: no question sheet has more.
 inline constexpr int SheetColumnLimit = 64;
 
-Result<QList<SheetRow>> xlsxRows(const OfficeZip& zip, const QString& fileName);
-Result<QList<SheetRow>> odsRows(const OfficeZip& zip, const QString& fileName);
+Result<QList<SheetRow>> xlsxRows(const OfficeZip& zip, const QString& fileName, Collector& out);
+Result<QList<SheetRow>> odsRows(const OfficeZip& zip, const QString& fileName, Collector& out);
 
 } // namespace lumora::packing::reading

@@ -275,7 +275,7 @@ Result<QuestionReading> readOffice(const QByteArray& bytes, const QString& name,
             return Error { QStringLiteral("%1 jest archiwum ZIP, ale nie arkuszem (.xlsx, .ods) ani dokumentem (.docx, .odt)").arg(name) };
     }
     if (ext == QLatin1String("xlsx") || ext == QLatin1String("xlsm") || ext == QLatin1String("ods")) {
-        auto rows = ext == QLatin1String("ods") ? odsRows(*zip, name) : xlsxRows(*zip, name);
+        auto rows = ext == QLatin1String("ods") ? odsRows(*zip, name, out) : xlsxRows(*zip, name, out);
         if (!rows)
             return rows.error();
         SheetRows source(*rows);

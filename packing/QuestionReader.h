@@ -66,8 +66,8 @@ enum class QuestionFormat {
     List,     // a numbered list typed in a document
 };
 
-// How a format is named in a sentence: "arkusz Kahoot!", "format Aiken
-// (Moodle)", "lista pytań".
+// How a format is named after "Rozpoznano": "arkusz Kahoot!", "format Aiken
+// (Moodle)", "ponumerowaną listę pytań".
 QString questionFormatName(QuestionFormat format);
 
 // A question understood. `number` and `place` say where it was in the source
@@ -115,7 +115,7 @@ struct RefusedQuestion {
 struct QuestionReading {
     QuestionFormat format = QuestionFormat::Records;
     // "Rozpoznano arkusz Kahoot!: 7 pytań" (with ", 2 skrócone z 4 odpowiedzi"
-    // and ", 1 wiersz odrzucony" where there are such).
+    // and ", 3 odrzucone" where there are such).
     QString summary;
     QList<ReadQuestion> questions;
     QList<RefusedQuestion> refused;
