@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorLook.h"
 
+#include <QLabel>
+
 namespace lumora::editor {
 
 QString editorStyleSheet()
@@ -18,7 +20,7 @@ QLabel#heading { color: #005b2e; font-weight: bold; margin-top: 4px; }
 QLabel#roomLeft { color: #4a5a4a; }
 QLabel#roomLeft[over="true"] { color: #9a6200; }
 QLabel#creditsFor { color: #005b2e; font-style: italic; }
-QLabel#checks, QLabel#setChecks { background: #fffdf2; border: 1px solid #c9c3a0; border-radius: 4px; padding: 4px; }
+QLabel#checks, QLabel#setChecks, QLabel#questionSetChecks { background: #fffdf2; border: 1px solid #c9c3a0; border-radius: 4px; padding: 4px; }
 QLabel#previewTitle, QLabel#stripTitle, QLabel#cropTitle { color: white; background: #005b2e; font-weight: bold; padding: 3px 6px; }
 QListView#strip { background: #1f4d2a; color: white; border: none; }
 QListView#strip::item:selected { background: #2f944a; color: white; }
@@ -33,6 +35,14 @@ QProgressBar { border: 1px solid #0b4a22; border-radius: 3px; text-align: center
 QProgressBar::chunk { background: #2f944a; }
 QStatusBar { background: #e8e2c4; }
 )");
+}
+
+QLabel* editorHeading(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("heading"));
+    label->setBuddy(buddy);
+    return label;
 }
 
 } // namespace lumora::editor

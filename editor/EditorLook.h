@@ -6,8 +6,15 @@
 
 #include <QString>
 
+class QLabel;
+class QWidget;
+
 namespace lumora::editor {
 
 QString editorStyleSheet();
+
+// A heading over a field or list in the style sheet's green, naming the
+// field it labels (its mnemonic moves the focus there).
+QLabel* editorHeading(const QString& text, QWidget* buddy, QWidget* parent);
 
 } // namespace lumora::editor

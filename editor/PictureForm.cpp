@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureForm.h"
 
+#include "EditorLook.h"
 #include "RegionTiles.h"
 
 #include <QComboBox>
@@ -20,14 +21,6 @@ namespace {
 constexpr int kShownCaption = 300;
 
 const char* const kLicences[] = { "CC BY 4.0", "CC BY-SA 4.0", "CC0 1.0", "domena publiczna", "własne zdjęcie szkoły" };
-
-QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QStringLiteral("heading"));
-    label->setBuddy(buddy);
-    return label;
-}
 
 } // namespace
 
@@ -64,16 +57,16 @@ PictureForm::PictureForm(QWidget* parent)
         edit->installEventFilter(this);
 
     auto* credits = new QFormLayout;
-    credits->addRow(heading(QStringLiteral("&Autor"), m_author, this), m_author);
-    credits->addRow(heading(QStringLiteral("&Licencja"), m_licence, this), m_licence);
-    credits->addRow(heading(QStringLiteral("Ź&ródło"), m_source, this), m_source);
+    credits->addRow(editorHeading(QStringLiteral("&Autor"), m_author, this), m_author);
+    credits->addRow(editorHeading(QStringLiteral("&Licencja"), m_licence, this), m_licence);
+    credits->addRow(editorHeading(QStringLiteral("Ź&ródło"), m_source, this), m_source);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(3);
-    column->addWidget(heading(QStringLiteral("&Nazwa zwierzęcia"), m_name, this));
+    column->addWidget(editorHeading(QStringLiteral("&Nazwa zwierzęcia"), m_name, this));
     column->addWidget(m_name);
-    column->addWidget(heading(QStringLiteral("&Opis"), m_description, this));
+    column->addWidget(editorHeading(QStringLiteral("&Opis"), m_description, this));
     column->addWidget(m_description);
     column->addWidget(m_roomLeft);
     // The tiles are buttons: as a label's buddy one would be clicked by the
@@ -81,9 +74,9 @@ PictureForm::PictureForm(QWidget* parent)
     // focus to the first tile.
     m_regions->setFocusProxy(m_regions->tile(1));
     m_regions->setFocusPolicy(Qt::ClickFocus);
-    column->addWidget(heading(QStringLiteral("Gdzie żyje (obs&zary)"), m_regions, this));
+    column->addWidget(editorHeading(QStringLiteral("Gdzie żyje (obs&zary)"), m_regions, this));
     column->addWidget(m_regions);
-    column->addWidget(heading(QStringLiteral("Zdjęcie (do pliku Autorzy.txt)"), m_author, this));
+    column->addWidget(editorHeading(QStringLiteral("Zdjęcie (do pliku Autorzy.txt)"), m_author, this));
     m_creditsFor = new QLabel(this);
     m_creditsFor->setObjectName(QStringLiteral("creditsFor"));
     m_creditsFor->setWordWrap(true);

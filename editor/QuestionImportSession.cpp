@@ -67,6 +67,8 @@ QuestionImportSession::QuestionImportSession(SetDocument* doc, QWidget* page)
     connect(m_cancel, &QPushButton::clicked, this, &QuestionImportSession::cancel);
     connect(m_intake, &QuestionIntake::progress, this, [this](qint64 done, qint64 total) {
         // The bar counts in thousandths: a file's bytes overflow its int.
+        if (total <= 0)
+            return;
         m_bar->setRange(0, 1000);
         m_bar->setValue(total > 0 ? int(qBound(qint64(0), done * 1000 / total, qint64(1000))) : 0);
     });

@@ -8,17 +8,18 @@ namespace lumora::editor {
 
 QuestionIntake::QuestionIntake(QObject* parent)
     : QObject(parent)
+    , m_poll(new QTimer(this))
 {
-    connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this, [this] {
-        m_outcome = m_watcher.result();
-        emit finished();
-    });
+    // The window looks at the reading's progress now and then rather than
+    // being told of every row.
+    m_poll->setInterval(100);
+    connect(m_poll, &QTimer::timeout, this, &QuestionIntake::showProgress);
 }
 
 QuestionIntake::~QuestionIntake()
 {
-    cancel();
-    m_watcher.waitForFinished();
+    if (m_shared)
+        m_shared->cancel = true;
 }
 
 void QuestionIntake::readFile(const QString& path, int inSet)
@@ -34,43 +35,64 @@ void QuestionIntake::readPaste(const QString& html, const QString& text, int inS
 
 void QuestionIntake::start(std::function<Result<packing::QuestionReading>(const packing::ReadOptions&)> read, int inSet)
 {
-    if (isRunning()) {
+    if (isRunning())
         cancel();
-        m_watcher.waitForFinished();
-    }
     m_cancelled = false;
     m_outcome = {};
-    m_cancel = std::make_shared<std::atomic_bool>(false);
+    m_shownDone = -1;
+    m_shared = std::make_shared<Shared>();
     packing::ReadOptions options;
     options.limit = qMax(0, packing::SetQuestionLimit - inSet);
-    // Called on the reading's thread; the window hears of every hundredth
-    // part, not of every row.
-    auto shown = std::make_shared<std::atomic_int>(-1);
-    options.progress = [this, cancel = m_cancel, shown](qint64 done, qint64 total) {
-        if (*cancel)
-            return false;
-        const int part = total > 0 ? int(qBound(qint64(0), done * 100 / total, qint64(100))) : 0;
-        if (shown->exchange(part) != part)
-            QMetaObject::invokeMethod(this, [this, done, total] { emit progress(done, total); }, Qt::QueuedConnection);
-        return true;
+    // Called on the reading's thread.
+    options.progress = [shared = m_shared](qint64 done, qint64 total) {
+        shared->done = done;
+        shared->total = total;
+        return !shared->cancel;
     };
-    m_watcher.setFuture(QtConcurrent::run([read = std::move(read), options] {
+    auto* watcher = new QFutureWatcher<Outcome>(this);
+    m_watcher = watcher;
+    connect(watcher, &QFutureWatcher<Outcome>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        if (watcher != m_watcher)
+            return; // cancelled: already said
+        m_watcher = nullptr;
+        m_poll->stop();
+        m_outcome = watcher->result();
+        emit finished();
+    });
+    watcher->setFuture(QtConcurrent::run([read = std::move(read), options] {
         Result<packing::QuestionReading> r = read(options);
         return r ? Outcome { std::move(*r), {} } : Outcome { std::nullopt, r.error().message };
     }));
+    m_poll->start();
+}
+
+void QuestionIntake::showProgress()
+{
+    if (!m_shared)
+        return;
+    const qint64 done = m_shared->done;
+    if (done == m_shownDone)
+        return;
+    m_shownDone = done;
+    emit progress(done, m_shared->total);
 }
 
 void QuestionIntake::cancel()
 {
-    if (m_cancel && isRunning()) {
-        *m_cancel = true;
-        m_cancelled = true;
-    }
+    if (!isRunning())
+        return;
+    m_shared->cancel = true;
+    m_cancelled = true;
+    m_watcher = nullptr;
+    m_poll->stop();
+    m_outcome = { std::nullopt, packing::readCancelledMessage() };
+    emit finished();
 }
 
 bool QuestionIntake::isRunning() const
 {
-    return m_watcher.isRunning();
+    return m_watcher != nullptr;
 }
 
 bool QuestionIntake::wasCancelled() const

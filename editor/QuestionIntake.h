@@ -22,6 +22,7 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QTimer>
 #include <atomic>
 #include <memory>
 
@@ -31,7 +32,7 @@ class QuestionIntake : public QObject {
     Q_OBJECT
 public:
     explicit QuestionIntake(QObject* parent = nullptr);
-    // Cancels a reading still going and waits for it.
+    // Cancels a reading still going.
     ~QuestionIntake() override;
 
     // Starts reading; `inSet` questions are already in the set, so that no
@@ -39,6 +40,8 @@ public:
     // a new one cancels the last.
     void readFile(const QString& path, int inSet);
     void readPaste(const QString& html, const QString& text, int inSet);
+    // The reading is left at once: finished() follows without waiting for
+    // the reader, which stops at its next look at the progress.
     void cancel();
     bool isRunning() const;
     bool wasCancelled() const;
@@ -57,10 +60,21 @@ private:
         std::optional<packing::QuestionReading> reading;
         QString error;
     };
+    // What the reading's thread and this object share; the reading keeps it
+    // as long as it runs, even after this object is gone.
+    struct Shared {
+        std::atomic_bool cancel { false };
+        std::atomic<qint64> done { 0 };
+        std::atomic<qint64> total { 0 };
+    };
     void start(std::function<Result<packing::QuestionReading>(const packing::ReadOptions&)> read, int inSet);
+    void showProgress();
 
-    std::shared_ptr<std::atomic_bool> m_cancel;
-    QFutureWatcher<Outcome> m_watcher;
+    std::shared_ptr<Shared> m_shared;
+    // The reading going on; one cancelled is left to end by itself.
+    QFutureWatcher<Outcome>* m_watcher = nullptr;
+    QTimer* m_poll;
+    qint64 m_shownDone = -1;
     Outcome m_outcome;
     bool m_cancelled = false;
 };

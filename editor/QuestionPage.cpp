@@ -2,6 +2,7 @@
 #include "QuestionPage.h"
 
 #include "Checks.h"
+#include "EditorLook.h"
 #include "ChecksBox.h"
 #include "MovableRowsView.h"
 #include "QuestionField.h"
@@ -35,14 +36,6 @@
 namespace lumora::editor {
 
 namespace {
-
-QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QStringLiteral("heading"));
-    label->setBuddy(buddy);
-    return label;
-}
 
 QLabel* checkLabel(const QString& name, QWidget* parent)
 {
@@ -165,7 +158,7 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     m_keyGroup = new QButtonGroup(this);
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
-    grid->addWidget(heading(QStringLiteral("Py&tanie"), m_question, m_form), 0, 0, 1, 2);
+    grid->addWidget(editorHeading(QStringLiteral("Py&tanie"), m_question, m_form), 0, 0, 1, 2);
     grid->addWidget(m_question, 1, 0, 1, 2);
     m_fieldChecks[0] = checkLabel(QStringLiteral("questionCheck"), m_form);
     grid->addWidget(m_fieldChecks[0], 2, 0, 1, 2);
@@ -179,7 +172,7 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
         m_answers[i] = new QLineEdit(m_form);
         m_answers[i]->setObjectName(QStringLiteral("answer%1").arg(i + 1));
         m_fieldChecks[i + 1] = checkLabel(QStringLiteral("answerCheck%1").arg(i + 1), m_form);
-        grid->addWidget(heading(QStringLiteral("Odpowiedź &%1").arg(i + 1), m_answers[i], m_form), 3 + 3 * i, 1);
+        grid->addWidget(editorHeading(QStringLiteral("Odpowiedź &%1").arg(i + 1), m_answers[i], m_form), 3 + 3 * i, 1);
         grid->addWidget(m_keys[i], 4 + 3 * i, 0, Qt::AlignCenter);
         grid->addWidget(m_answers[i], 4 + 3 * i, 1);
         grid->addWidget(m_fieldChecks[i + 1], 5 + 3 * i, 1);
@@ -202,7 +195,7 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     buttons->addWidget(import, 2, 1);
     buttons->addWidget(tryIt, 3, 0, 1, 2);
     auto* left = new QVBoxLayout;
-    left->addWidget(heading(QStringLiteral("&Lista pytań"), m_list, this));
+    left->addWidget(editorHeading(QStringLiteral("&Lista pytań"), m_list, this));
     left->addWidget(m_list, 1);
     left->addLayout(buttons);
     left->addWidget(m_import->progressRow());
@@ -242,7 +235,8 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     connect(import, &QPushButton::clicked, this, [this] { importQuestions(); });
     connect(paste, &QPushButton::clicked, this, &QuestionPage::pasteQuestions);
     auto* pasteKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this);
-    pasteKey->setContext(Qt::WidgetWithChildrenShortcut);
+    // Wherever the focus is while the page shows (the page tab after Alt+Y).
+    pasteKey->setContext(Qt::WindowShortcut);
     connect(pasteKey, &QShortcut::activated, this, &QuestionPage::pasteQuestions);
     m_import->acceptDropsOn(this);
     m_import->acceptDropsOn(m_list->viewport());

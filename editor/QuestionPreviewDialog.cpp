@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuestionPreviewDialog.h"
 
+#include "EditorLook.h"
 #include "QuestionIntake.h"
 #include "packing/CaptionRules.h"
 #include "packing/QuestionRules.h"
@@ -20,9 +21,7 @@ namespace {
 
 QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QStringLiteral("heading"));
-    label->setBuddy(buddy);
+    QLabel* label = editorHeading(text, buddy, parent);
     label->setWordWrap(true);
     return label;
 }

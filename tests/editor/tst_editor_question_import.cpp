@@ -8,6 +8,7 @@
 #include "QuestionList.h"
 #include "QuestionPage.h"
 #include "QuestionPreviewDialog.h"
+#include "QuestionsWindow.h"
 #include "SetDocument.h"
 
 #include <QApplication>
@@ -47,19 +48,7 @@ const QString kTestHtml = QStringLiteral(
     "<li><p>Ile nóg ma pająk?</p><ol type=\"a\"><li>sześć</li><li><b>osiem</b></li><li>dziesięć</li><li>cztery</li></ol></li>"
     "<li><p>Opisz, jak żyje bóbr.</p></li></ol></body></html>");
 
-struct Window {
-    EditorWindow window;
-    QuestionPage* page;
-    QuestionList* list;
-    Window()
-    {
-        window.show();
-        QApplication::setActiveWindow(&window);
-        page = window.findChild<QuestionPage*>();
-        window.findChild<QTabWidget*>(QStringLiteral("pages"))->setCurrentWidget(page);
-        list = window.document()->questions();
-    }
-};
+using Window = lumora::test::QuestionsWindow;
 
 // Runs `answer` on the next modal dialog of type T once it shows, for as
 // long as the test waits; says whether one showed.

@@ -13,6 +13,7 @@
 #include "activities/quiz/TForm2.h"
 #include "ui/ImageControl.h"
 #include "ui/Label.h"
+#include "QuestionsWindow.h"
 #include "support/Typing.h"
 
 #include <QApplication>
@@ -34,20 +35,7 @@ using lumora::test::typeText;
 
 namespace {
 
-struct Window {
-    EditorWindow window;
-    QuestionPage* page;
-    QuestionList* list;
-    Window()
-    {
-        window.show();
-        QApplication::setActiveWindow(&window);
-        auto* pages = window.findChild<QTabWidget*>(QStringLiteral("pages"));
-        page = window.findChild<QuestionPage*>();
-        pages->setCurrentWidget(page);
-        list = window.document()->questions();
-    }
-    template <typename T> T* child(const char* name) const { return page->findChild<T*>(QLatin1String(name)); }
+struct Window : lumora::test::QuestionsWindow {
     void typeQuestion(const QString& question, const QStringList& answers, int key)
     {
         QTest::mouseClick(child<QPushButton>("addQuestion"), Qt::LeftButton);
