@@ -254,7 +254,7 @@ Status PictureData::LoadSetPicture(int N, QImage& SetPicture)
         return s;
     if (m_waits) {
         m_waits->processPendingMessages();
-        m_waits->pause(10);
+        m_waits->pause(10, HeldInput::Delivered);
     }
     return success();
 }

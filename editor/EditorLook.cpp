@@ -20,7 +20,7 @@ QLabel#heading { color: #005b2e; font-weight: bold; margin-top: 4px; }
 QLabel#roomLeft { color: #4a5a4a; }
 QLabel#roomLeft[over="true"] { color: #9a6200; }
 QLabel#creditsFor { color: #005b2e; font-style: italic; }
-QLabel#checks, QLabel#setChecks { background: #fffdf2; border: 1px solid #c9c3a0; border-radius: 4px; padding: 4px; }
+QLabel#checks, QLabel#setChecks, QLabel#questionSetChecks { background: #fffdf2; border: 1px solid #c9c3a0; border-radius: 4px; padding: 4px; }
 QLabel#previewTitle, QLabel#stripTitle, QLabel#cropTitle { color: white; background: #005b2e; font-weight: bold; padding: 3px 6px; }
 QListView#strip { background: #1f4d2a; color: white; border: none; }
 QListView#strip::item:selected { background: #2f944a; color: white; }

@@ -4,6 +4,7 @@
 #include "Checks.h"
 #include "ClassResultsWindow.h"
 #include "EditorActions.h"
+#include "EditorHelp.h"
 #include "EditorPage.h"
 #include "PhotoImportSession.h"
 #include "PhotoLoader.h"
@@ -18,7 +19,6 @@
 #include "SaveFlow.h"
 #include "SetFile.h"
 #include "packing/CaptionRules.h"
-#include "ui/HelpOpener.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,22 +38,6 @@
 #include <QUrl>
 
 namespace lumora::editor {
-
-namespace {
-
-// The help beside the program (the runnable folder) or in its installed
-// data folder.
-QString helpFile()
-{
-    const QDir here(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : { here.filePath(QStringLiteral("Lumora.html")),
-             here.filePath(QStringLiteral("../share/lumora/Lumora.html")) })
-        if (QFileInfo::exists(candidate))
-            return QFileInfo(candidate).canonicalFilePath();
-    return {};
-}
-
-} // namespace
 
 EditorWindow::EditorWindow(QWidget* parent)
     : QMainWindow(parent)
@@ -205,21 +189,7 @@ void EditorWindow::buildLayout()
 
 void EditorWindow::openHelp()
 {
-    const QString help = helpFile();
-    if (help.isEmpty()) {
-        QMessageBox::information(this, kEditorTitle, QStringLiteral("Nie znaleziono pomocy (Lumora.html)."));
-        return;
-    }
-    const auto noBrowser = [this, help] {
-        QMessageBox::information(this, kEditorTitle,
-            QStringLiteral("Pomocy nie można otworzyć: na tym komputerze nie ma przeglądarki internetowej.\n\n"
-                           "Pomoc to plik %1; otwórz go w przeglądarce, gdy będzie zainstalowana, albo na innym komputerze.")
-                .arg(QDir::toNativeSeparators(help)));
-    };
-    // Without a web browser the desktop would open nothing and say nothing.
-    if (!webBrowserInstalled(QProcessEnvironment::systemEnvironment())
-        || !ui::openHelp(QUrl::fromLocalFile(help).resolved(QUrl(QStringLiteral("#zestawy"))), this, noBrowser))
-        noBrowser();
+    openEditorHelp(this);
 }
 
 QAction* EditorWindow::action(const QString& name) const

@@ -15,6 +15,7 @@ int main(int argc, char* argv[])
 {
     lumora::requireDesktopSession("lumora-zestawy");
     lumora::editor::returnLargeBlocksWhenFreed();
+    lumora::ui::usePolishFormats();
     QApplication app(argc, argv);
     lumora::ui::loadQtPolish(app);
     lumora::desktopSessionFound();

@@ -14,7 +14,7 @@ const QRegularExpression::PatternOptions kI = QRegularExpression::CaseInsensitiv
 const QRegularExpression& questionLine()
 {
     static const QRegularExpression re(
-        QStringLiteral("^(\\s*)(?:(?:pytanie|zadanie|zad\\.)\\s*)?(\\d{1,3})\\s*(\\.(?=\\s|$)|\\))\\s*(.*)$"), kI);
+        QStringLiteral("^(\\s*)(?:(?:pytanie|zadanie|zad\\.)\\s*)?(\\d{1,3})\\s*(\\.(?=\\s|$)|\\)|:(?=\\s|$))\\s*(.*)$"), kI);
     return re;
 }
 

@@ -8,7 +8,7 @@
 //   b) wróbel
 //   c) sikora*
 //
-// Questions numbered "1." or "1)" (also "Pytanie 1."), answers "a)", "a.",
+// Questions numbered "1.", "1)" or "1:" (also "Pytanie 1:"), answers "a)", "a.",
 // "A)" or "1)" on lines of their own or on one line; the right answer from
 // "odp.", "odpowiedź:", "prawidłowa:", a leading or trailing "*", or (in a
 // document or the clipboard's HTML, see MarkedText) bold or underline.

@@ -30,14 +30,20 @@ public:
     virtual void show(const QString& text, const QString& title) = 0;
 };
 
+// What becomes of the pupil's clicks and keys during a pause.
+enum class HeldInput {
+    Delivered, // handed on when the pause has ended
+    Dropped, // lost: the pause is one to watch, not to act in
+};
+
 class Waits {
 public:
     virtual ~Waits() = default;
     // Lets pending window events (paint, input) run once.
     virtual void processPendingMessages() = 0;
     // Waits ms milliseconds; windows keep painting but the pupil's input
-    // waits until the wait has ended.
-    virtual void pause(int ms) = 0;
+    // waits until the wait has ended, or is dropped.
+    virtual void pause(int ms, HeldInput input) = 0;
 };
 
 struct ResultRecord;

@@ -199,13 +199,14 @@ int shortcutLetter(int key)
 
 } // namespace
 
-void ActivityMenu::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+bool ActivityMenu::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 {
     const int letter = shortcutLetter(key);
     if (letter != 0)
         m_readyShortcut = isCtrlAlone(modifiers, buttons) ? letter : 0;
     else if (key != Qt::Key_Control)
         m_readyShortcut = 0; // another key pressed in between cancels it
+    return letter != 0 && m_readyShortcut == letter;
 }
 
 void ActivityMenu::FormKeyUp(int& key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, int SetCount)

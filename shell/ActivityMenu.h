@@ -85,11 +85,14 @@ public:
     // ignored, so switches never nest.
     void click(Activity code);
     void hover(HotSpot spot);
-    // Key press in the main window: Ctrl alone with L or U readies its
-    // shortcut, which then acts on the release of either key, whichever comes
-    // up first (a pupil may let go of Ctrl before the letter).
-    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
-    // Key release in the main window; sets key to 0 when it is swallowed.
+    // Key press in any of the program's windows: Ctrl alone with L or U
+    // readies its shortcut, which then acts on the release of either key,
+    // whichever comes up first (a pupil may let go of Ctrl before the
+    // letter). True for such a key: it belongs to the shortcut, and no
+    // control may act on it (a line edit's Ctrl+U would empty the box).
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+    // Key release in any of the program's windows; sets key to 0 when it is
+    // swallowed.
     void FormKeyUp(int& key, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, int SetCount);
 
     bool switching() const { return m_switching; }

@@ -11,7 +11,9 @@ namespace {
 const QList<ui::ControlRow> kLayout = {
     { .name = "FAutor", .geometry = { 0, 0, 209, 224 }, .color = QColor(0xD6, 0xD6, 0xD6) },
     { .name = "Image2", .geometry = { 0, 0, 209, 224 } },
-    { .name = "Label1", .geometry = { 16, 24, 0, 0 }, .caption = "Lumora 2.5", .fontColor = Qt::white, .fontPx = 13, .bold = true, .autoSize = true },
+    // The title's size as it measures itself, given here: measured, it would
+    // load the bold face at start for a window that may never be opened.
+    { .name = "Label1", .geometry = { 16, 24, 71, 15 }, .caption = "Lumora 2.5", .fontColor = Qt::white, .fontPx = 13, .bold = true },
     { .name = "Label2", .geometry = { 16, 56, 177, 33 }, .caption = "Program o przyrodzie dla uczniów szkoły podstawowej.", .fontColor = Qt::white, .wordWrap = true },
     { .name = "Label4", .geometry = { 16, 88, 177, 41 }, .caption = "Rysunki, dźwięki i pytania: zespół Lumory. Zdjęcia: autorzy z Wikimedia Commons.", .fontColor = Qt::white, .wordWrap = true },
     { .name = "Label3", .geometry = { 16, 136, 177, 57 }, .caption = "Autorzy zdjęć i licencje są wymienieni w plikach tekstowych w folderze Data.", .fontColor = Qt::white, .wordWrap = true },
@@ -39,7 +41,7 @@ TFAutor::TFAutor(QWidget* parent)
     Label4 = label(this, "Label4");
     Label3 = label(this, "Label3");
     ui::applyLayout(this, kLayout);
-    setAccessibleDescription(QStringLiteral("Escape wraca do menu."));
+    setAccessibleDescription(QStringLiteral("Escape przenosi klawiaturę do menu."));
     speech = new ui::Announcer(this);
     // Without its picture the window still shows its grey and the texts.
     Image2->setPictureSource([] {

@@ -60,6 +60,8 @@ TFUstawienia::TFUstawienia(QWidget* parent, ShellData* data, ReadAloud* reading)
     Label1->setObjectName(QStringLiteral("Label1"));
     RTempo = new ui::RadioGroup(Panel1);
     RTempo->setObjectName(QStringLiteral("RTempo"));
+    // The items are made here, so that Tab visits them first, where they stand.
+    RTempo->setItems({ QStringLiteral("Bardzo szybkie"), QStringLiteral("Szybkie"), QStringLiteral("Wolne") });
     BBlokuj = new ui::GroupBox(Panel1);
     BBlokuj->setObjectName(QStringLiteral("BBlokuj"));
     CBlokuj = new ui::CheckBox(BBlokuj);
@@ -87,7 +89,6 @@ TFUstawienia::TFUstawienia(QWidget* parent, ShellData* data, ReadAloud* reading)
     BWprowadz = new ui::ColorButton(Panel1);
     BWprowadz->setObjectName(QStringLiteral("BWprowadz"));
     ui::applyLayout(this, kLayout);
-    RTempo->setItems({ QStringLiteral("Bardzo szybkie"), QStringLiteral("Szybkie"), QStringLiteral("Wolne") });
     RTempo->setFontColor(Qt::white);
     RTempo->setItemIndex(0);
     CBlokuj->setChecked(true);
@@ -165,6 +166,9 @@ void TFUstawienia::FormShow()
     }
     CDziennik->setChecked(m_data->Dziennik() == 1);
     showResultsState();
+    // Every showing starts on the first control, the pace's chosen item,
+    // not on the button pressed last time.
+    focusFirstControl();
 }
 
 void TFUstawienia::chooseResultsFolder()

@@ -34,6 +34,8 @@ TFWyborZestawu::TFWyborZestawu(QWidget* parent, ShellData* data)
     CWyborZestawu = new ui::ComboList(Panel1);
     CWyborZestawu->setObjectName(QStringLiteral("CWyborZestawu"));
     CWyborZestawu->setItemHeight(13);
+    // Walking the closed list must not change the set: Return chooses.
+    CWyborZestawu->setArrowsOnlyMove(true);
     ui::applyLayout(this, kLayout);
 
     ui::connectGuarded(CWyborZestawu, &ui::ComboList::userSelected, this, [this] { CWyborZestawuChange(); });

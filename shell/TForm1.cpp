@@ -20,6 +20,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
+#include <utility>
 
 namespace lumora::shell {
 
@@ -188,6 +190,11 @@ void TForm1::setActivityWindows(const ActivityWindows& w)
 
 void TForm1::enterActivity()
 {
+    // A click on the open activity's own disc changes nothing; Return or
+    // Space on it takes the keyboard back into the activity.
+    ui::Label* own = hotSpotFor(m_menu.CurrentActivity);
+    if (!std::exchange(m_activityOpened, false) && !(own && own->clickedByKeyboard()))
+        return;
     ui::Form* f = windowFor(m_menu.CurrentActivity);
     if (f && f->isVisible() && !f->isAncestorOf(QApplication::focusWidget()))
         f->focusFirstControl();
@@ -226,6 +233,10 @@ bool TForm1::focusNextPrevChild(bool next)
     // From outside the menu (a window closing under the focus) the keyboard
     // lands on the open activity's button.
     ui::Label* to = at < 0 ? hotSpotFor(m_menu.CurrentActivity) : m_menuTabOrder[(at + (next ? 1 : n - 1)) % n];
+    // The keyboard was unseen (at start, on the first disc): the first Tab
+    // shows where it is instead of moving on.
+    if (at >= 0 && ui::keyRevealedFocus())
+        to = m_menuTabOrder[at];
     to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
@@ -260,13 +271,14 @@ void TForm1::keyPressEvent(QKeyEvent* e)
             return;
         }
     }
-    m_menu.FormKeyDown(e->key(), e->modifiers(), QGuiApplication::mouseButtons());
     const qsizetype at = m_roundButtons.indexOf(qobject_cast<ui::Label*>(QApplication::focusWidget()));
     if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)
         && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         const qsizetype n = m_roundButtons.size();
         qsizetype to = 0;
-        if (at >= 0)
+        if (at >= 0 && ui::keyRevealedFocus())
+            to = at; // the keyboard was unseen: the first arrow shows where it is
+        else if (at >= 0)
             to = (at + (e->key() == Qt::Key_Down ? 1 : n - 1)) % n;
         else if (ui::Label* spot = hotSpotFor(m_menu.CurrentActivity))
             to = m_roundButtons.indexOf(spot);
@@ -283,7 +295,33 @@ void TForm1::showEvent(QShowEvent* e)
     if (m_started)
         return;
     m_started = true;
+    // The activity windows are children of this one and share its window:
+    // keys for any of them pass there first, once each (held keys already
+    // judged by the input watch).
+    windowHandle()->installEventFilter(this);
     FormShow();
+}
+
+bool TForm1::shortcutKey(QKeyEvent* e)
+{
+    // While a dialog is up the windows behind it take no keys.
+    if (QApplication::activeModalWidget())
+        return false;
+    const Qt::KeyboardModifiers modifiers = e->modifiers();
+    const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+    if (e->type() == QEvent::KeyPress)
+        return m_menu.FormKeyDown(e->key(), modifiers, buttons);
+    const int key = e->key();
+    // Return's release is swallowed only where the main window has it.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return false;
+    // Ctrl+L and Ctrl+U act when a key comes up; a held L or U comes up
+    // again and again, so only a release that no repeat follows counts.
+    ui::afterRealRelease(*e, this, [this, key, modifiers, buttons] {
+        int released = key;
+        ui::guarded([&] { m_menu.FormKeyUp(released, modifiers, buttons, m_data->SetCount()); });
+    });
+    return false;
 }
 
 void TForm1::FormShow()
@@ -318,8 +356,11 @@ void TForm1::openData()
 {
     ui::guarded([this] { ui::check(m_data->LoadSettings(ProgramDir)); });
     m_services.reading->setSwitch(m_data->Czytaj() == 1);
-    program().SetPicture = QImage(384, 256, QImage::Format_RGB888);
-    program().SetPicture.fill(Qt::white);
+    // White until the first picture is loaded over it: one byte a pixel,
+    // every pixel the one colour of the table.
+    program().SetPicture = QImage(384, 256, QImage::Format_Indexed8);
+    program().SetPicture.setColorTable({ qRgb(255, 255, 255) });
+    program().SetPicture.fill(0);
     ui::guarded([this] {
         QStringList chooser;
         const Status saved = m_data->OpenPictureData(ProgramDir, chooser);
@@ -411,19 +452,18 @@ void TForm1::keyReleaseEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    // Ctrl+L and Ctrl+U act when a key comes up; a held L or U comes up
-    // again and again, so only a release that no repeat follows counts.
-    const Qt::KeyboardModifiers modifiers = e->modifiers();
-    const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
-    ui::afterRealRelease(*e, this, [this, key, modifiers, buttons] {
-        int released = key;
-        ui::guarded([&] { m_menu.FormKeyUp(released, modifiers, buttons, m_data->SetCount()); });
-    });
     QWidget::keyReleaseEvent(e);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* e)
 {
+    // Ctrl+L and Ctrl+U from the menu and from every activity window; the
+    // shortcut's own keys reach no control.
+    if (watched == windowHandle() && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        bool taken = false;
+        ui::guarded([&] { taken = shortcutKey(static_cast<QKeyEvent*>(e)); });
+        return taken;
+    }
     // Return or Space on the close hot spot asks before it ends the program:
     // Tab and Return pressed by chance must not close it. A click closes at
     // once, as the button promises.

@@ -144,6 +144,10 @@ private:
     void focusMenu();
     // The close hot spot from the keyboard asks first.
     void askToClose();
+    // A key of the main window or of an activity window, on its way to the
+    // control with the focus: Ctrl+L and Ctrl+U. True when the key is the
+    // shortcut's and goes no further.
+    bool shortcutKey(QKeyEvent* e);
     void tellNoBrowser(const QUrl& help);
 
     // MenuView
@@ -168,6 +172,7 @@ private:
     QRect m_workArea;
     std::function<bool(const QUrl&)> m_openHelp;
     bool m_started = false;
+    bool m_activityOpened = false; // by the menu click being handled
     std::array<ui::Label*, kHotSpotCount> m_hotSpots {};
     std::array<ui::Label*, kCaptionCount> m_captionLabels {};
     QList<ui::Label*> m_roundButtons;

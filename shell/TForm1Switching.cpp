@@ -47,6 +47,7 @@ void TForm1::closeActivityWindow(Activity code)
 
 void TForm1::showActivityWindow(Activity code)
 {
+    m_activityOpened = true;
     if (ui::Form* f = windowFor(code))
         f->showForm();
 }
@@ -87,6 +88,7 @@ void TForm1::setCaptionColor(Caption caption, const QColor& color)
 
 void TForm1::startQuiz(Activity code)
 {
+    m_activityOpened = true; // also from one quiz to the other, in the same window
     if (m_windows.startQuiz)
         m_windows.startQuiz(int(code));
 }

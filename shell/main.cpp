@@ -32,6 +32,7 @@ using namespace lumora;
 int main(int argc, char** argv)
 {
     requireDesktopSession("lumora");
+    ui::usePolishFormats();
     std::unique_ptr<ui::Application> app = shell::startApplication(argc, argv);
     // Qt spreads the conversion of a large picture over a thread per core.
     // The largest picture here is the 800 x 572 background, converted in

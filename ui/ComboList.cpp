@@ -34,8 +34,36 @@ ComboList::ComboList(QWidget* parent)
     : QComboBox(parent)
 {
     setEditable(false);
-    // activated fires for the pupil's choice only, with the mouse or the keys.
-    connect(this, &QComboBox::activated, this, &ComboList::userSelected);
+    // activated fires for the pupil's choice only, with the mouse or the
+    // keys; on the closed list Qt fires it for every arrow, which may only
+    // move.
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (!m_moving)
+            emit userSelected(index);
+    });
+}
+
+void ComboList::keyPressEvent(QKeyEvent* e)
+{
+    m_moving = m_arrowsOnlyMove;
+    QComboBox::keyPressEvent(e);
+    m_moving = false;
+}
+
+void ComboList::wheelEvent(QWheelEvent* e)
+{
+    m_moving = m_arrowsOnlyMove;
+    QComboBox::wheelEvent(e);
+    m_moving = false;
+}
+
+QString ComboList::shownText() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The style draws the name one pixel in from each side of its field.
+    const int room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - 2;
+    return fontMetrics().elidedText(option.currentText, Qt::ElideRight, room);
 }
 
 void ComboList::setItems(const QStringList& items)
@@ -81,6 +109,7 @@ void ComboList::paintEvent(QPaintEvent*)
     QStyleOptionComboBox option;
     initStyleOption(&option);
     option.state &= ~(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
+    option.currentText = shownText();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     if (hasFocus() && focusRingsShown())

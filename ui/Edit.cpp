@@ -94,6 +94,12 @@ void Edit::keyPressEvent(QKeyEvent* e)
         pasteTyped();
         return;
     }
+    // Qt's X11 binding empties the line on Ctrl+U, which is the program's
+    // settings shortcut: the key goes on to the window, the text stays.
+    if (e->matches(QKeySequence::DeleteCompleteLine)) {
+        e->ignore();
+        return;
+    }
     const QString typed = e->text();
     const bool printable = !typed.isEmpty() && typed[0].isPrint()
         && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));

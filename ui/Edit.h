@@ -7,7 +7,9 @@
 // may change or drop each typed character. Text that arrives by other roads
 // (pasted with the keys or the context menu, dropped, put in by the input
 // method) goes through the same filter and conversion, character by
-// character, and is cut to the maximum length.
+// character, and is cut to the maximum length. No shortcut of the program
+// empties the box: Ctrl+U, which Qt binds to deleting the line on X11, is
+// left to the window.
 
 #include <QChar>
 #include <QClipboard>

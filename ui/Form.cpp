@@ -7,6 +7,8 @@
 
 #include <QCloseEvent>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -78,12 +80,36 @@ QList<QWidget*> Form::tabControls() const
     return controls;
 }
 
+namespace {
+
+// The exclusive group of radio buttons a control belongs to; null for any
+// other control.
+const QButtonGroup* radioGroupOf(const QWidget* w)
+{
+    const auto* radio = qobject_cast<const QRadioButton*>(w);
+    return radio && radio->group() && radio->group()->exclusive() ? radio->group() : nullptr;
+}
+
+// Where the keyboard lands on a control: in a group of radio buttons on the
+// chosen one, as Tab does on every desktop; the arrows move inside the group.
+QWidget* landingOn(QWidget* w)
+{
+    if (const QButtonGroup* group = radioGroupOf(w)) {
+        QAbstractButton* chosen = group->checkedButton();
+        if (chosen && chosen->isVisible() && chosen->isEnabled())
+            return chosen;
+    }
+    return w;
+}
+
+} // namespace
+
 bool Form::focusFirstControl()
 {
     const QList<QWidget*> controls = tabControls();
     if (controls.isEmpty())
         return false;
-    controls.first()->setFocus(Qt::TabFocusReason);
+    landingOn(controls.first())->setFocus(Qt::TabFocusReason);
     return true;
 }
 
@@ -101,12 +127,18 @@ bool Form::focusNextPrevChild(bool next)
     while (current && current != this && !controls.contains(current))
         current = current->parentWidget();
     const qsizetype at = controls.indexOf(current);
+    const qsizetype n = controls.size();
     qsizetype to = 0;
-    if (at < 0)
-        to = next ? 0 : controls.size() - 1;
-    else
-        to = (at + (next ? 1 : controls.size() - 1)) % controls.size();
-    controls.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (at < 0) {
+        to = next ? 0 : n - 1;
+    } else {
+        // A group of radio buttons is one stop: Tab leaves it at once.
+        const QButtonGroup* group = radioGroupOf(controls.at(at));
+        to = (at + (next ? 1 : n - 1)) % n;
+        while (group && to != at && radioGroupOf(controls.at(to)) == group)
+            to = (to + (next ? 1 : n - 1)) % n;
+    }
+    landingOn(controls.at(to))->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

@@ -39,8 +39,9 @@ public:
     // left over on each side, rounded to the nearest pixel, halves to even.
     static QPoint centredIn(const QRect& area, QSize size);
     bool isModalShowing() const { return m_loop != nullptr; }
-    // Gives the focus to the first control that takes it with Tab; false
-    // when the window has none.
+    // Gives the focus to the first control that takes it with Tab (in a
+    // group of radio buttons, the chosen one); false when the window has
+    // none.
     bool focusFirstControl();
     // The controls Tab visits, in their order.
     QList<QWidget*> tabControls() const;
@@ -62,12 +63,14 @@ protected:
     virtual void FormAccept() { }
     virtual void FormCancel() { closeForm(); }
     // Tab and Shift+Tab go round the controls of this window only: they
-    // never wander into the menu or another window behind it.
+    // never wander into the menu or another window behind it. A group of
+    // radio buttons is one stop, entered on its chosen button.
     bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* e) override;
     // Keys stay in the window that has them: they do not travel on to the
-    // main window, whose shortcuts act only while it has the focus itself.
-    // Windows that handle keys call these at the end of their own handlers.
+    // main window behind it (the program's shortcuts are taken before any
+    // control sees them). Windows that handle keys call these at the end of
+    // their own handlers.
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

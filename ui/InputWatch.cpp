@@ -83,6 +83,8 @@ protected:
                 if (!m_keys.accept({ press, id, key->timestamp(), key->isAutoRepeat(), m_clock.elapsed() })
                     && !(press && scrollsWhileHeld(key)))
                     return true;
+                if (press && !isModifierKey(key->key()))
+                    m_revealed = !focusRingsShown();
             }
             if (press && !isModifierKey(key->key()))
                 showFocusRings(true);
@@ -103,9 +105,11 @@ protected:
 
 public:
     bool isDown(quint32 id) const { return m_keys.isDown(id); }
+    bool revealed() const { return m_revealed; }
 
 private:
     HeldKeys m_keys;
+    bool m_revealed = false;
     QElapsedTimer m_clock;
 };
 
@@ -117,6 +121,11 @@ void watchInput(QApplication& app)
 {
     g_watch = new InputWatch(&app);
     app.installEventFilter(g_watch);
+}
+
+bool keyRevealedFocus()
+{
+    return g_watch && g_watch->revealed();
 }
 
 void afterRealRelease(const QKeyEvent& release, QObject* context, std::function<void()> act)

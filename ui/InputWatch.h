@@ -23,6 +23,11 @@ inline constexpr char kScrollsWhileHeld[] = "lumoraScrollsWhileHeld";
 
 void watchInput(QApplication& app);
 
+// Whether the key press being handled is the one that brought the focus
+// rings back (the keyboard was unseen until it): a Tab or an arrow then
+// only shows where the keyboard is. False without the watch.
+bool keyRevealedFocus();
+
 // How long a release waits to be known as the pupil lifting the key: a held
 // key's repeat comes as a release and a press at once.
 inline constexpr int kReleaseSettleMs = 30;

@@ -288,8 +288,10 @@ void Label::mouseDoubleClickEvent(QMouseEvent*)
 
 void Label::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (m_click.release(e, rect()))
+    if (m_click.release(e, rect())) {
+        m_clickedByKeyboard = false;
         emit clicked();
+    }
 }
 
 void Label::mouseMoveEvent(QMouseEvent* e)
@@ -306,6 +308,7 @@ void Label::keyPressEvent(QKeyEvent* e)
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (focusPolicy() != Qt::NoFocus && !e->isAutoRepeat()
         && (e->key() == Qt::Key_Space || (enter && !m_checkable))) {
+        m_clickedByKeyboard = true;
         emit clicked();
         return;
     }

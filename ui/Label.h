@@ -65,6 +65,9 @@ public:
     // Such a label also keeps the focus when it stops taking clicks.
     void setFixedAccessibleRole(QAccessible::Role role);
 
+    // Whether the last click came from Return or Space rather than the mouse.
+    bool clickedByKeyboard() const { return m_clickedByKeyboard; }
+
 signals:
     void clicked();
     void mouseMoved(int x, int y);
@@ -102,6 +105,7 @@ private:
     ClickTracker m_click;
     bool m_checkable = false;
     bool m_checked = false;
+    bool m_clickedByKeyboard = false;
     QWidget* m_outsideRing = nullptr;
 };
 

@@ -2,15 +2,19 @@
 #include "ui/QtServices.h"
 
 #include "ui/FocusReturn.h"
+#include "ui/Form.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -19,11 +23,31 @@
 
 namespace lumora::ui {
 
+namespace {
+
+// Qt places a box over its parent before it has its final size; this one
+// stands centred on the screen once it has it, as the program's dialogs do
+// (the box itself, the window manager's frame around it).
+class CentredBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
+            setGeometry(QRect(Form::centredIn(s->availableGeometry(), size()), size()));
+    }
+};
+
+} // namespace
+
 void QtMessageBoxes::show(const QString& text, const QString& title)
 {
     // Closed, the box gives the keyboard back as the program's dialogs do.
     const FocusReturn back;
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    CentredBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setAccessibleName(title);
     box.exec();
 }
@@ -90,7 +114,11 @@ void deliverHeld(const QPointer<QWidget>& control, QMouseEvent* e)
 // only where the pointer ends up matters.
 class InputHold final : public QObject {
 public:
-    InputHold() { qApp->installEventFilter(this); }
+    explicit InputHold(HeldInput input)
+        : m_drop(input == HeldInput::Dropped)
+    {
+        qApp->installEventFilter(this);
+    }
     ~InputHold() override
     {
         qApp->removeEventFilter(this);
@@ -103,6 +131,8 @@ protected:
     {
         if (!event->spontaneous())
             return false;
+        if (m_drop && dropped(event))
+            return true;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -130,6 +160,37 @@ protected:
     }
 
 private:
+    // Presses made during the pause are lost, and so are their releases;
+    // a release of what was pressed before it is kept.
+    bool dropped(const QEvent* event)
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            m_droppedKeys.insert(key->nativeScanCode() ? key->nativeScanCode() : quint32(key->key()));
+            return true;
+        }
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            return m_droppedKeys.remove(key->nativeScanCode() ? key->nativeScanCode() : quint32(key->key()));
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_droppedButtons |= static_cast<const QMouseEvent*>(event)->button();
+            return true;
+        case QEvent::MouseButtonRelease: {
+            const Qt::MouseButton button = static_cast<const QMouseEvent*>(event)->button();
+            const bool wasDropped = m_droppedButtons & button;
+            m_droppedButtons &= ~button;
+            return wasDropped;
+        }
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     void holdMouse(QObject* target, const QMouseEvent* e)
     {
         QPointF local;
@@ -158,6 +219,9 @@ private:
         m_lastPress = e->type() == QEvent::MouseButtonPress ? m_kept.size() : 0;
     }
 
+    bool m_drop = false;
+    QSet<quint32> m_droppedKeys;
+    Qt::MouseButtons m_droppedButtons;
     std::vector<std::function<void()>> m_kept;
     // The control that got the last held press, while a button is down.
     QPointer<QWidget> m_pressed;
@@ -167,11 +231,11 @@ private:
 
 } // namespace
 
-void QtWaits::pause(int ms)
+void QtWaits::pause(int ms, HeldInput input)
 {
     if (ms <= 0)
         return;
-    InputHold hold;
+    InputHold hold(input);
     QElapsedTimer clock;
     clock.start();
     QEventLoop loop;

@@ -24,13 +24,15 @@ public:
 // processPendingMessages lets pending events run once. pause(ms) runs a
 // local event loop for ms milliseconds: windows keep painting and timers
 // keep running, while the pupil's clicks and keys are held back and
-// delivered when the pause has ended (mouse moves are dropped). A held
-// click goes to the control that was under the pointer when it was made,
-// or nowhere if that control is hidden or disabled by then.
+// delivered when the pause has ended (mouse moves are dropped), or dropped
+// altogether. A held click goes to the control that was under the pointer
+// when it was made, or nowhere if that control is hidden or disabled by
+// then. Dropping keeps the releases of keys and buttons pressed before the
+// pause, so that nothing is left down.
 class QtWaits final : public Waits {
 public:
     void processPendingMessages() override;
-    void pause(int ms) override;
+    void pause(int ms, HeldInput input) override;
 };
 
 // One playback device for PCM samples. The sound worker opens it for each

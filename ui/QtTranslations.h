@@ -9,6 +9,7 @@
 // is the default one: numbers, dates and file sizes are written the Polish
 // way, and file types have their Polish names ("Obraz JPEG").
 //
+//   ui::usePolishFormats();
 //   QApplication app(argc, argv);
 //   ui::loadQtPolish(app);
 
@@ -19,5 +20,12 @@ namespace lumora::ui {
 // False when Qt's Polish translations are not installed: Qt's texts then
 // stay English (the locale is Polish all the same).
 bool loadQtPolish(QCoreApplication& app);
+
+// Called before the application object is made: the file dialogs write
+// sizes and dates in the system's formats, which Qt reads from the
+// environment once; this makes them the Polish ones ("3,58 MiB", "4.01.2027")
+// whatever language the system has, leaving the C library's locale as the
+// system set it.
+void usePolishFormats();
 
 } // namespace lumora::ui

@@ -55,6 +55,7 @@ void MapGame::FormShow()
     HideRegionFrames();
     RegionsOpen = false;
     m_screen.Podpis = Prompt;
+    m_screen.verdict.clear();
     m_screen.nastepnyEnabled = true;
     m_services.reading->setAgainText(Prompt);
 }
@@ -87,6 +88,7 @@ Result<int> MapGame::BeginTurn(const QStringList& SetTexts)
     if (n < 1 || n > SetTexts.size())
         n = 1; // the draw never names a picture the set doesn't have
     MapPictureNumber = n;
+    m_screen.verdict.clear();
     const MapLine split = SplitMapLine(SetTexts.at(n - 1));
     MapAnimalName = split.name;
     MapAnimalText = split.text;
@@ -162,9 +164,34 @@ void MapGame::SprawdzClick()
     const bool rule = !right && livesOnlyOnTheWholeEarth();
     // The rule comes first, where it is seen without scrolling the memo.
     m_screen.MText = rule ? WholeEarthRule + QStringLiteral("\n") + MapAnimalText : MapAnimalText;
-    const QString verdict = m_screen.Podpis + QLatin1Char('.');
+    m_screen.verdict = right ? Right + QLatin1Char('.') : wrongVerdict(Chosen, LivesIn);
     const QString description = rule ? QStringList { WholeEarthRule, MapAnimalDescription }.join(u' ').trimmed() : MapAnimalDescription;
-    m_services.reading->announce(description.isEmpty() ? verdict : verdict + QLatin1Char(' ') + description);
+    m_services.reading->announce(description.isEmpty() ? m_screen.verdict : m_screen.verdict + QLatin1Char(' ') + description);
+}
+
+MapGame::Mistakes MapGame::mistakes(const std::array<bool, RegionCount + 1>& chosen,
+    const std::array<bool, RegionCount + 1>& livesIn)
+{
+    Mistakes m;
+    for (int i = 1; i <= RegionCount; ++i) {
+        if (chosen[i] && !livesIn[i])
+            m.needless.append(regions()[size_t(i - 1)].name);
+        else if (livesIn[i] && !chosen[i])
+            m.missed.append(regions()[size_t(i - 1)].name);
+    }
+    return m;
+}
+
+QString MapGame::wrongVerdict(const std::array<bool, RegionCount + 1>& chosen,
+    const std::array<bool, RegionCount + 1>& livesIn)
+{
+    const Mistakes m = mistakes(chosen, livesIn);
+    QString text = Wrong + QLatin1Char('.');
+    if (!m.needless.isEmpty())
+        text += QStringLiteral(" Niepotrzebnie: %1.").arg(m.needless.join(QStringLiteral(", ")));
+    if (!m.missed.isEmpty())
+        text += QStringLiteral(" Pominięte: %1.").arg(m.missed.join(QStringLiteral(", ")));
+    return text;
 }
 
 bool MapGame::livesOnlyOnTheWholeEarth() const
@@ -180,12 +207,9 @@ bool MapGame::livesOnlyOnTheWholeEarth() const
 void MapGame::recordResult(bool right)
 {
     ResultRecord r = m_results.finish(m_services, MapAnimalName, right);
-    for (int i = 1; i <= RegionCount; ++i) {
-        if (Chosen[i] && !LivesIn[i])
-            r.regionsWrong.append(regions()[size_t(i - 1)].name);
-        else if (!Chosen[i] && LivesIn[i])
-            r.regionsMissed.append(regions()[size_t(i - 1)].name);
-    }
+    Mistakes m = mistakes(Chosen, LivesIn);
+    r.regionsWrong = std::move(m.needless);
+    r.regionsMissed = std::move(m.missed);
     m_results.record(m_services, std::move(r));
 }
 

@@ -40,6 +40,10 @@ struct MapScreen {
     bool nastepnyEnabled = true;
     bool sprawdzEnabled = false;
     std::array<RegionFrame, RegionCount + 1> frames; // index 1..11
+    // The verdict for the pupil who listens, who can't see the frames: the
+    // words of Podpis and, when wrong, the regions marked needlessly and
+    // those missed. Empty before a verdict.
+    QString verdict;
 };
 
 // The "animals on continents" game: a picture of the current set, the
@@ -77,6 +81,17 @@ public:
     static const QString Prompt;
     static const QString Right;
     static const QString Wrong;
+    // "NIESTETY, BŁĘDNIE. Niepotrzebnie: Australia. Pominięte: Azja."
+    static QString wrongVerdict(const std::array<bool, RegionCount + 1>& chosen,
+        const std::array<bool, RegionCount + 1>& livesIn);
+    // The regions marked where the animal doesn't live, and those it lives
+    // in that were not marked, in the order of the caption code.
+    struct Mistakes {
+        QStringList needless;
+        QStringList missed;
+    };
+    static Mistakes mistakes(const std::array<bool, RegionCount + 1>& chosen,
+        const std::array<bool, RegionCount + 1>& livesIn);
     // Said with a wrong verdict for an animal that people keep all over the
     // world, which lives in "Lądy całej Ziemi" and in no single region.
     static const QString WholeEarthRule;

@@ -151,7 +151,7 @@ TFmapy::TFmapy(QWidget* parent, Services services, Random& random, MapPictures p
     setAccessibleName(QStringLiteral("Zwierzęta na kontynentach"));
     setAccessibleDescription(QStringLiteral("Zaznacz spacją wszystkie regiony świata, w których żyje zwierzę, "
                                             "strzałki przechodzą między regionami, Enter sprawdza. "
-                                            "Escape wraca do menu."));
+                                            "Escape przenosi klawiaturę do menu."));
     speech = new ui::Announcer(this);
 }
 
@@ -275,7 +275,7 @@ void TFmapy::SprawdzClick()
     showScreen();
     if (open) {
         const MapScreen& s = m_game->screen();
-        speech->say(s.Podpis);
+        speech->say(s.verdict);
         if (s.descriptionVisible && !s.MText.isEmpty())
             speech->say(s.MText);
     }

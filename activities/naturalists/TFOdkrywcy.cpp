@@ -76,7 +76,7 @@ TFOdkrywcy::TFOdkrywcy(QWidget* parent, Services services, NaturalistReader::Loa
 {
     setObjectName(QStringLiteral("FOdkrywcy"));
     setAccessibleName(QStringLiteral("Wielcy przyrodnicy"));
-    setAccessibleDescription(QStringLiteral("Lista wybiera tekst, Tab przechodzi do tekstu. Escape wraca do menu."));
+    setAccessibleDescription(QStringLiteral("Lista wybiera tekst, Tab przechodzi do tekstu. Escape przenosi klawiaturę do menu."));
     setFont(ui::programFont());
     resize(489, 366);
     createControls();
@@ -182,8 +182,13 @@ void TFOdkrywcy::ListaKomboClick(int index)
 {
     const Status s = m_reader->ListaKomboClick(index);
     showScreen();
+    // The text taking the focus is heard with its name, the entry's title,
+    // and its first line, from where the pupil reads on: the entry is not
+    // said a second time. Where the focus stays put, it is said.
+    const bool focusMoves = !RE->hasFocus();
     RE->setFocus();
-    sayEntry();
+    if (!focusMoves)
+        sayEntry();
     ui::check(s);
 }
 
@@ -201,6 +206,7 @@ void TFOdkrywcy::showScreen()
     const NaturalistScreen& s = m_reader->screen();
     ListaKombo->setItemIndex(s.listIndex);
     Tytul->setCaption(s.Tytul);
+    RE->setAccessibleName(s.Tytul.trimmed().isEmpty() ? QStringLiteral("Tekst") : s.Tytul);
     RE->setLines(s.RE);
     ImOdkr->setPicture(s.portrait);
 }

@@ -120,6 +120,8 @@ void TFormPuz::createControls()
     Nr1Edit->setAccessibleName(u"Numer obrazka"_s);
     bb1 = new ui::ColorButton(this);
     named(bb1, u"bb1"_s);
+    // Its state is the game's: a click asks the game, which sets it.
+    bb1->setCheckable(true);
     NrBut1 = new ui::ColorButton(this);
     named(NrBut1, u"NrBut1"_s);
     Nastepny = new ui::ColorButton(this);
@@ -143,7 +145,7 @@ void TFormPuz::createControls()
     ui::connectGuarded(ImPuzzle, &ui::ImageControl::cellActivated, this, [this](int cell) { ImPuzzleKeyPick(cell); });
     setAccessibleName(u"Puzzle"_s);
     setAccessibleDescription(u"Strzałki przesuwają kursor po planszy, spacja wybiera element i zamienia go "
-                             u"z wybranym wcześniej. Escape wraca do menu."_s);
+                             u"z wybranym wcześniej. Escape przenosi klawiaturę do menu."_s);
     ZegLabel->setAccessibleDescription(u"Pozostałe sekundy"_s);
     speech = new ui::Announcer(this);
     connect(ImPuzzle, &ui::ImageControl::cursorDescribed, speech, [this](const QString& text) { speech->say(text, u"kursor"_s); });
@@ -182,9 +184,13 @@ void TFormPuz::focusBoardAfterStart()
 {
     QWidget* focused = QApplication::focusWidget();
     if (Panel2->isVisible() && (focused == this || isAncestorOf(focused))) {
+        // The board coming into focus is heard with its cursor (its
+        // description); said once more only where the focus stays put.
+        const bool focusMoves = focused != ImPuzzle;
         ImPuzzle->setCursorCell(0);
         ImPuzzle->setFocus(Qt::OtherFocusReason);
-        speech->say(ImPuzzle->cursorDescription());
+        if (!focusMoves)
+            speech->say(ImPuzzle->cursorDescription());
     }
 }
 
@@ -252,6 +258,9 @@ void TFormPuz::setPictureButtonsEnabled(bool enabled)
 void TFormPuz::setClockButton(ClockGlyph glyph, bool enabled)
 {
     bb1->setGlyph(m_glyphs[int(glyph)]);
+    // A toggle: a screen reader says whether the clock is on when the
+    // button gets the focus and when Space turns it.
+    bb1->setChecked(glyph != ClockGlyph::Z2);
     bb1->setEnabled(enabled);
 }
 

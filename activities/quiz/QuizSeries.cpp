@@ -451,7 +451,9 @@ void QuizSeries::EvaluateAnswer()
         m_services.reading->announce(m_screen.verdict + QLatin1Char(' ') + gradeSpeech());
         showNow();
         m_services.waits->processPendingMessages();
-        m_services.waits->pause(SeriesEndPauseMs);
+        // The grade is there to be seen: a Return or a click made meanwhile
+        // is lost, rather than starting the next series the moment it ends.
+        m_services.waits->pause(SeriesEndPauseMs, HeldInput::Dropped);
         m_screen.arrowVisible = true;
         QuestionNo = 0;
         RightCount = 0;

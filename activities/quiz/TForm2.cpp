@@ -89,6 +89,8 @@ TForm2::TForm2(QWidget* parent, Services services, Random& random, QuizSeries::R
     resize(433, 357);
     createControls();
     ui::applyLayout(this, controlTable());
+    // Heard as one phrase, not as the two lines it is written in.
+    m_noLimit->setAccessibleName(QStringLiteral("Bez limitu czasu"));
 
     // The background is 433 x 370; its last rows lie below the window.
     ImPytanie->setPictureSource([] {
@@ -137,7 +139,6 @@ void TForm2::createControls()
 
     TimeLab->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_noLimit->setAlignment(Qt::AlignCenter);
-    m_noLimit->setAccessibleName(QStringLiteral("Bez limitu czasu"));
     m_answers = { LOdp1, LOdp2, LOdp3 };
     // A teacher's question or answer may be longer than the built-in ones:
     // it is drawn smaller rather than cut off.
@@ -163,7 +164,7 @@ void TForm2::createControls()
     ImNastepny->setActivatable(true);
     setAccessibleName(QStringLiteral("Quiz"));
     setAccessibleDescription(QStringLiteral("Klawisze 1, 2 i 3 wybierają odpowiedź, P powtarza pytanie, "
-                                            "W podaje wynik. Escape wraca do menu."));
+                                            "W podaje wynik. Escape przenosi klawiaturę do menu."));
     TimeLab->setAccessibleDescription(QStringLiteral("Pozostałe sekundy"));
     LOcena->setAccessibleDescription(QStringLiteral("Wynik"));
 

@@ -135,7 +135,7 @@ void TFormGdzie::createControls()
     connect(Rys1, &ui::ImageControl::typed, this, [this](QKeyEvent* e) { Rys1Typed(e); });
     setAccessibleName(u"Rozpoznaj to zwierzę"_s);
     setAccessibleDescription(u"Strzałki przesuwają kursor po zakrytym obrazku, spacja odkrywa pole za punkty. "
-                             u"Wpisz nazwę zwierzęcia i naciśnij Enter. Escape wraca do menu."_s);
+                             u"Wpisz nazwę zwierzęcia i naciśnij Enter. Escape przenosi klawiaturę do menu."_s);
     speech = new ui::Announcer(this);
     Rys1->setCellDescription([this](int tile) {
         return u"Kolumna %1, wiersz %2, %3"_s.arg(tile % gdzie::TileColumns + 1)
@@ -192,6 +192,10 @@ void TFormGdzie::NrButClick()
 void TFormGdzie::SprawdzClick()
 {
     m_game.CheckAnswer(NazwaEdit->text());
+    // Clicked or pressed, the button hands the keyboard back to the answer,
+    // selected: the next letters replace it, and a space or Return typed
+    // next never presses the button again.
+    focusNazwaEdit();
 }
 
 void TFormGdzie::Rys1Click(int x, int y)
@@ -202,8 +206,7 @@ void TFormGdzie::Rys1Click(int x, int y)
 void TFormGdzie::NazwaEditEnter()
 {
     Sprawdz->setFocus();
-    m_game.CheckAnswer(NazwaEdit->text());
-    focusNazwaEdit();
+    SprawdzClick();
 }
 
 bool TFormGdzie::eventFilter(QObject* watched, QEvent* event)

@@ -32,7 +32,7 @@ namespace {
 
 struct NoWaits final : Waits {
     void processPendingMessages() override { }
-    void pause(int) override { }
+    void pause(int, HeldInput) override { }
 };
 
 struct NoBoxes final : MessageBoxes {

@@ -87,7 +87,8 @@ private slots:
         QTest::addColumn<QStringList>("said");
         QTest::newRow("right") << true << 5 << QStringList { "Lew", "Doskonale. Żyje na sawannach Afryki." };
         QTest::newRow("wrong") << true << 6
-                               << QStringList { "Lew", "Niestety, błędnie. Żyje na sawannach Afryki." };
+                               << QStringList { "Lew", "Niestety, błędnie. Niepotrzebnie: Europa. Pominięte: Afryka. "
+                                                       "Żyje na sawannach Afryki." };
         QTest::newRow("switch off") << false << 5 << QStringList {};
     }
     void namesAndVerdictsAreReadAloud()
@@ -104,6 +105,34 @@ private slots:
         // F5 repeats the verdict whatever the switch says.
         g.fakes.reading.readAgain();
         QVERIFY(g.fakes.speech.said.last().endsWith(QStringLiteral("Żyje na sawannach Afryki.")));
+    }
+
+    // Who listens hears which regions were marked needlessly and which were
+    // missed; the screen shows only the verdict (and the frames).
+    void wrongVerdictNamesTheRegions_data()
+    {
+        QTest::addColumn<QList<int>>("marked");
+        QTest::addColumn<QString>("verdict");
+        // The bison lives in Europa (6) and Polska (9).
+        QTest::newRow("both kinds") << QList<int> { 6, 7, 1 }
+                                    << "NIESTETY, BŁĘDNIE. Niepotrzebnie: Azja, Australia. Pominięte: Polska.";
+        QTest::newRow("only needless") << QList<int> { 6, 9, 11 } << "NIESTETY, BŁĘDNIE. Niepotrzebnie: Morza i oceany.";
+        QTest::newRow("only missed") << QList<int> {} << "NIESTETY, BŁĘDNIE. Pominięte: Europa, Polska.";
+        QTest::newRow("right") << QList<int> { 6, 9 } << "DOSKONALE.";
+    }
+    void wrongVerdictNamesTheRegions()
+    {
+        QFETCH(QList<int>, marked);
+        QFETCH(QString, verdict);
+        Game g({ Bison });
+        g.turn(1);
+        for (int i : marked)
+            g.game.ToggleRegion(i);
+        g.game.SprawdzClick();
+        QCOMPARE(g.game.screen().verdict, verdict);
+        QCOMPARE(g.game.screen().Podpis, verdict.startsWith(u'D') ? MapGame::Right : MapGame::Wrong);
+        g.turn(1);
+        QVERIFY(g.game.screen().verdict.isEmpty());
     }
 
     void noRegionAnsweredWithNothingMarkedIsRight()

@@ -160,7 +160,7 @@ private slots:
         QTest::addColumn<QString>("mark");
         QTest::addColumn<QString>("verdict");
         QTest::newRow("right") << "L3" << "DOSKONALE.";
-        QTest::newRow("wrong") << "L4" << "NIESTETY, BŁĘDNIE. Lew - wielki kot.";
+        QTest::newRow("wrong") << "L4" << "NIESTETY, BŁĘDNIE. Niepotrzebnie: Europa. Pominięte: Azja. Lew - wielki kot.";
     }
     void nameAndVerdictAreSaid()
     {

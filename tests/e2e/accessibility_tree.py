@@ -94,10 +94,15 @@ try:
         if name not in buttons:
             fail(f"the menu button \"{name}\" is not in the tree as a push button (buttons: {sorted(buttons)})")
 
-    # The keyboard starts on the first round button; Down moves down the column.
+    # The keyboard starts on the first round button, where the first arrow
+    # only shows it; Down then moves down the column.
     start = wait_for("nothing has the focus at start", lambda: focused(app))
     if start is not None and start.name != "Sprawdź, ile wiesz":
         fail(f"the focus starts on \"{start.name}\", not on \"Sprawdź, ile wiesz\"")
+    key("Down")
+    node = focused(app)
+    if node is None or node.name != "Sprawdź, ile wiesz":
+        fail(f"the first Down moves the unseen focus to \"{node.name if node else None}\"")
     key("Down", "Down", "Down")
     node = focused(app)
     if node is None or node.name != "Puzzle":

@@ -158,8 +158,9 @@ private slots:
     }
 
     // Opening says the window's title, its keys, the entry's title and the
-    // beginning of its text; choosing an entry says its title and beginning,
-    // a long text cut at a word.
+    // beginning of its text, a long text cut at a word; choosing an entry
+    // moves the focus to its text, which a screen reader hears with the
+    // entry's title as its name, and nothing says the entry again.
     void openingAndChoosingAreSaid()
     {
         ReaderFixture f;
@@ -169,8 +170,17 @@ private slots:
         w.showForm();
         QTRY_COMPARE(heard.size(), 1);
         QVERIFY(heard[0].startsWith(QStringLiteral("Wielcy przyrodnicy. ")));
-        QVERIFY(heard[0].endsWith(QStringLiteral("Escape wraca do menu. WPROWADZENIE. Wprowadzenie z archiwum.")));
+        QVERIFY(heard[0].endsWith(QStringLiteral("Escape przenosi klawiaturę do menu. WPROWADZENIE. Wprowadzenie z archiwum.")));
         pickWithKeyboard(w, 8);
+        QVERIFY(w.RE->hasFocus());
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.RE)->text(QAccessible::Name), w.Tytul->caption());
+        QVERIFY(w.Tytul->caption().startsWith(QStringLiteral("KAROL DARWIN")));
+        QTest::qWait(2 * ui::Announcer::SpeakDelayMs);
+        QCOMPARE(heard.size(), 1);
+        // Where the focus is on the text already, a choice is said: the
+        // title and the beginning, a long text cut at a word.
+        w.ListaKombo->setItemIndex(8);
+        emit w.ListaKombo->userSelected(8);
         QTRY_COMPARE(heard.size(), 2);
         QVERIFY(heard[1].startsWith(QStringLiteral("KAROL DARWIN (1809-1882. Wiersz 1 o podróży na okręcie Beagle. Wiersz 2")));
         QVERIFY(heard[1].endsWith(QStringLiteral("…")));

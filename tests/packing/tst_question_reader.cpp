@@ -224,6 +224,8 @@ private slots:
         QTest::addColumn<QStringList>("refused");
         QTest::newRow("one line, trailing star") << "1) Ile nóg ma kot? a) 2 b) 4* c) 6" << QStringList { "Ile nóg ma kot?*2*4*6*2" }
                                                   << QStringList {};
+        QTest::newRow("Pytanie 1:") << "Pytanie 1: Co je żaba?\na) muchy*\nb) kamienie\nc) piasek"
+                                    << QStringList { "Co je żaba?*muchy*kamienie*piasek*1" } << QStringList {};
         QTest::newRow("capitals, odpowiedź:") << "Pytanie 1. Kto zbiera nektar?\nA) pszczoła\nB) ślimak\nC) kret\nOdpowiedź: A"
                                               << QStringList { "Kto zbiera nektar?*pszczoła*ślimak*kret*1" } << QStringList {};
         QTest::newRow("answers 1) under 1., prawidłowa:")

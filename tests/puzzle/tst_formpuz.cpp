@@ -6,6 +6,7 @@
 #include "activities/puzzle/TFormPuz.h"
 #include "data/Random.h"
 #include "support/Fakes.h"
+#include "ui/Announcer.h"
 #include "ui/ColorButton.h"
 #include "ui/Edit.h"
 #include "ui/ErrorReport.h"
@@ -187,6 +188,45 @@ private slots:
         // A finished game takes no more picks.
         QTest::keyClick(rig.form.ImPuzzle, Qt::Key_Return);
         QVERIFY(game.FirstPick());
+    }
+
+    // The start by keys says the cursor once: the board that takes the focus
+    // is heard with it (its description), and nothing says it again.
+    void startByKeysSaysTheCursorOnce()
+    {
+        WindowRig rig(1, 1);
+        QApplication::setActiveWindow(&rig.form);
+        QVERIFY(QTest::qWaitForWindowActive(&rig.form));
+        rig.form.Nastepny->setFocus();
+        QStringList heard;
+        connect(rig.form.speech, &ui::Announcer::said, [&](const QString& t) { heard << t; });
+        QTest::keyClick(rig.form.Nastepny, Qt::Key_Return);
+        QVERIFY(rig.form.ImPuzzle->hasFocus());
+        const QString cursor = QAccessible::queryAccessibleInterface(rig.form.ImPuzzle)->text(QAccessible::Description);
+        QVERIFY2(cursor.startsWith(u"Kolumna 1, wiersz 1"_s), qPrintable(cursor));
+        QTRY_VERIFY(!heard.isEmpty());
+        QTest::qWait(2 * ui::Announcer::SpeakDelayMs);
+        const QString spoken = heard.join(u' ');
+        QVERIFY2(!spoken.contains(u"Kolumna"_s), qPrintable(spoken));
+        QVERIFY2(spoken.contains(u"Czas na ułożenie"_s), qPrintable(spoken));
+    }
+
+    // The clock button is a toggle: a screen reader hears whether the clock
+    // is on, and the state follows each press.
+    void clockButtonTellsItsState()
+    {
+        WindowRig rig(1, 1);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(rig.form.bb1);
+        QVERIFY(button->state().checkable);
+        QVERIFY(button->state().checked);
+        QVERIFY(rig.form.game().PuzzleClockOn());
+        rig.form.bb1->setFocus();
+        QTest::keyClick(rig.form.bb1, Qt::Key_Space);
+        QVERIFY(!rig.form.game().PuzzleClockOn());
+        QVERIFY(!button->state().checked);
+        QTest::mouseClick(rig.form.bb1, Qt::LeftButton);
+        QVERIFY(rig.form.game().PuzzleClockOn());
+        QVERIFY(button->state().checked);
     }
 
     // A set of 130 pictures: a drawn number of 100 or more is shown whole,

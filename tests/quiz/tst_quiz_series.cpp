@@ -307,6 +307,8 @@ private slots:
         QCOMPARE(q.screen().LOcena, QStringLiteral("Wszystkie odpowiedzi poprawne - celujący"));
         QCOMPARE(q.screen().LNrPytania, QStringLiteral("Pytanie numer: 10"));
         QCOMPARE(q.fakes.waits.pauses, QList<int>({ 3000 }));
+        // A Return or a click during the grade's pause starts nothing.
+        QCOMPARE(q.fakes.waits.pauseInputs, QList<HeldInput> { HeldInput::Dropped });
         const auto& last = q.fakes.sound.played.last();
         QCOMPARE(last.sound, Sound::Plum);
         QCOMPARE(last.mode, SoundMode::Async);

@@ -337,7 +337,7 @@ private slots:
         QObject::connect(w.form.speech(), &ui::Announcer::said, [&](const QString& t) { heard << t; });
         QTRY_COMPARE(heard.size(), 1);
         QVERIFY(heard[0].startsWith(QStringLiteral("Sprawdź, ile wiesz. By rozpocząć kliknij na strzałkę.")));
-        QVERIFY(heard[0].endsWith(QStringLiteral("Escape wraca do menu.")));
+        QVERIFY(heard[0].endsWith(QStringLiteral("Escape przenosi klawiaturę do menu.")));
         for (int q = 1; q <= 10; ++q) {
             heard.clear();
             w.clickArrow();
@@ -431,6 +431,7 @@ private slots:
         QCOMPARE(w.form.TimeLab->caption(), QString());
         QVERIFY(words->isVisible());
         QCOMPARE(words->caption(), QStringLiteral("bez\nlimitu"));
+        QCOMPARE(words->accessibleName(), QStringLiteral("Bez limitu czasu"));
         QVERIFY(!w.form.ZegF3.enabled());
         QVERIFY(w.form.series().AnswerOpen);
         w.form.setQuestionTime([] { return 30; });

@@ -150,6 +150,36 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(rig.form.Nazwa)->text(QAccessible::Name), u"Prób 1 - Fantastycznie"_s);
     }
 
+    // "Sprawdź" clicked or pressed gives the keyboard back to the answer box
+    // with the answer selected: the pupil's next letters replace it, and
+    // the space in "GĘŚ GĘGAWA" never presses the button again.
+    void checkGivesTheKeyboardBackToTheAnswer()
+    {
+        WindowRig rig;
+        QApplication::setActiveWindow(&rig.form);
+        QVERIFY(QTest::qWaitForWindowActive(&rig.form));
+        for (bool mouse : { true, false }) {
+            rig.form.NazwaEdit->setFocus();
+            rig.form.NazwaEdit->clear();
+            rig.type(u"gęś"_s);
+            const int score = rig.form.game().AnimalScore();
+            if (mouse) {
+                windowClick(rig.form.Sprawdz, rig.form.Sprawdz->rect().center());
+            } else {
+                QTest::keyClick(rig.form.NazwaEdit, Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), rig.form.Sprawdz);
+                QTest::keyClick(rig.form.Sprawdz, Qt::Key_Space);
+            }
+            QCOMPARE(rig.form.game().AnimalScore(), score - 1);
+            QCOMPARE(QApplication::focusWidget(), rig.form.NazwaEdit);
+            QCOMPARE(rig.form.NazwaEdit->selectedText(), u"GĘŚ"_s);
+            QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, u" "_s);
+            QApplication::sendEvent(QApplication::focusWidget(), &space);
+            QCOMPARE(rig.form.game().AnimalScore(), score - 1);
+            QCOMPARE(rig.form.NazwaEdit->text(), u" "_s);
+        }
+    }
+
     void gameLostByWrongAnswers()
     {
         WindowRig rig;

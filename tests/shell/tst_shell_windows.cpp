@@ -114,6 +114,23 @@ Result<QImage> testPictures(const QString& name)
     return picture(313, 27, int(qHash(name) & 255));
 }
 
+// A key as the window system hands it over: to the window, which passes it
+// to the control with the focus.
+void windowKey(QWidget* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent e(type, key, modifiers);
+    QCoreApplication::sendEvent(window->windowHandle(), &e);
+}
+
+// Ctrl with a letter: Ctrl down, the letter down and up, Ctrl up.
+void shortcut(QWidget* window, Qt::Key letter)
+{
+    windowKey(window, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    windowKey(window, QEvent::KeyPress, letter, Qt::ControlModifier);
+    windowKey(window, QEvent::KeyRelease, letter, Qt::ControlModifier);
+    windowKey(window, QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+}
+
 // Presses and releases a key on whatever has the keyboard focus.
 void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
@@ -343,7 +360,7 @@ private slots:
             shownIndex = w.FWyborZestawu->CWyborZestawu->itemIndex();
             w.FWyborZestawu->Panel1Click();
         });
-        QTest::keyRelease(form1(), Qt::Key_L, Qt::ControlModifier);
+        shortcut(form1(), Qt::Key_L);
         QVERIFY(modal);
         QCOMPARE(shownIndex, 2);
         QVERIFY(!w.FUstawienia->isVisible());
@@ -365,7 +382,7 @@ private slots:
                         dialog->windowHandle()->close();
                 });
                 const test::ModalRescue rescue(dialog);
-                QTest::keyRelease(form1(), key, Qt::ControlModifier);
+                shortcut(form1(), key);
                 QVERIFY2(opened, qPrintable(dialog->objectName()));
                 QVERIFY2(!rescue.rescued(), qPrintable(dialog->objectName()));
                 QVERIFY(!dialog->isVisible());
@@ -374,28 +391,71 @@ private slots:
         QCOMPARE(m_data.log.filter(QStringLiteral("save")).size(), 0);
     }
 
-    void shortcutsActOnlyInTheMainWindow()
+    // Ctrl+U and Ctrl+L work from the menu and from every activity window,
+    // whatever control has the keyboard: one dialog, modal, once per key,
+    // and the focus back where it was.
+    void shortcutsActInEveryWindow()
     {
-        bool opened = false;
-        const auto closeIfOpened = [&] {
-            opened = false;
+        activate();
+        const std::pair<ui::Label*, ui::Form*> activities[] = { { form1()->LSprawdz, w.Form2 },
+            { form1()->LPuzzle, w.FormPuz }, { form1()->LPanstwo, w.FormGdzie }, { form1()->LMapy, w.Fmapy },
+            { form1()->LAutorzy, w.FAutor }, { nullptr, nullptr } };
+        for (auto [spot, activity] : activities) {
+            if (spot)
+                QTest::mouseClick(spot, Qt::LeftButton, {}, QPoint(5, 5));
+            else
+                form1()->LPuzzle->setFocus(Qt::TabFocusReason); // the menu itself
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            if (activity && !activity->tabControls().isEmpty())
+                QVERIFY2(activity->isAncestorOf(focused), qPrintable(activity->objectName()));
+            const std::pair<Qt::Key, ui::Form*> dialogs[] = { { Qt::Key_U, w.FUstawienia },
+                { Qt::Key_L, w.FWyborZestawu } };
+            for (auto [letter, dialog] : dialogs) {
+                int opened = 0;
+                bool others = false;
+                QTimer::singleShot(0, this, [&, dialog = dialog] {
+                    if (!dialog->isModalShowing())
+                        return;
+                    ++opened;
+                    others = w.FUstawienia->isVisible() && w.FWyborZestawu->isVisible();
+                    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+                });
+                const test::ModalRescue rescue(dialog);
+                shortcut(form1(), letter);
+                QCoreApplication::processEvents();
+                const QString where = activity ? activity->objectName() : QStringLiteral("menu");
+                QVERIFY2(opened == 1, qPrintable(where));
+                QVERIFY(!others);
+                QVERIFY(!rescue.rescued());
+                QTRY_COMPARE(QApplication::focusWidget(), focused);
+            }
+        }
+        QCOMPARE(m_data.log.filter(QStringLiteral("save")).size(), 0);
+    }
+
+    // Ctrl+U with "KOT" typed, in the answer box or the number box, opens
+    // the settings and leaves the box as the pupil left it.
+    void ctrlUKeepsThePupilsText()
+    {
+        activate();
+        QTest::mouseClick(form1()->LPanstwo, Qt::LeftButton, {}, QPoint(5, 5));
+        TFormGdzie* game = w.FormGdzie;
+        for (ui::Edit* box : { game->NazwaEdit, game->NrEdit }) {
+            box->setFocus(Qt::TabFocusReason);
+            const QString text = box == game->NazwaEdit ? QStringLiteral("KOT") : QStringLiteral("12");
+            box->setText(text);
+            bool opened = false;
             QTimer::singleShot(0, this, [&] {
                 opened = w.FUstawienia->isModalShowing();
                 if (opened)
                     w.FUstawienia->BAnulujClick();
             });
-        };
-        QTest::mouseClick(form1()->LWielcy, Qt::LeftButton, {}, QPoint(5, 5));
-        // A key released in a control of an activity window stays there.
-        auto* control = new QWidget(w.FOdkrywcy);
-        control->show();
-        closeIfOpened();
-        QTest::keyRelease(control, Qt::Key_U, Qt::ControlModifier);
-        QCoreApplication::processEvents();
-        QVERIFY(!opened);
-        closeIfOpened();
-        QTest::keyRelease(form1(), Qt::Key_U, Qt::ControlModifier);
-        QVERIFY(opened);
+            shortcut(form1(), Qt::Key_U);
+            QVERIFY(opened);
+            QCOMPARE(box->text(), text);
+            QTRY_VERIFY(box->hasFocus());
+        }
     }
 
     void settingsDialogShowsAndStores_data()
@@ -529,6 +589,24 @@ private slots:
         const qsizetype lockAt = order.indexOf(d->CBlokuj);
         QVERIFY(lockAt >= 0 && lockAt + expected.size() < order.size());
         QCOMPARE(order.mid(lockAt + 1, expected.size()), expected);
+    }
+
+    // Every showing of the settings starts on the first control, the pace's
+    // chosen item, wherever the keyboard was when it was last closed.
+    void settingsDialogOpensOnItsFirstControl()
+    {
+        TFUstawienia* d = w.FUstawienia;
+        QApplication::setActiveWindow(d);
+        for (QWidget* last : { (QWidget*)d->BAnuluj, (QWidget*)d->CBlokuj }) {
+            d->showForm();
+            QCOMPARE(d->focusWidget(), d->RTempo->button(2)); // Tempo 3, "Wolne"
+            last->setFocus(Qt::TabFocusReason);
+            d->BAnulujClick();
+        }
+        m_data.tempo = 1;
+        d->showForm();
+        QCOMPARE(d->focusWidget(), d->RTempo->button(0));
+        d->closeForm();
     }
 
     // "Zapisuj wyniki": turned on, it asks for the folder; the register
@@ -904,7 +982,7 @@ private slots:
                     QWidget* in = dialog->focusWidget() ? dialog->focusWidget() : dialog;
                     QTest::keyClick(in, Qt::Key(closing));
                 });
-                press(letter, Qt::ControlModifier);
+                shortcut(form1(), Qt::Key(letter));
                 QVERIFY(!rescue.rescued());
                 QVERIFY(!dialog->isVisible());
                 QTRY_COMPARE(QApplication::focusWidget(), form1()->LPuzzle);
@@ -1026,10 +1104,11 @@ private slots:
             });
         };
         closeWhenShown();
-        QTest::keyPress(form1()->LSprawdz, Qt::Key_U, Qt::ControlModifier);
-        QTest::keyRelease(form1()->LSprawdz, Qt::Key_Control, Qt::NoModifier);
+        windowKey(form1(), QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+        windowKey(form1(), QEvent::KeyPress, Qt::Key_U, Qt::ControlModifier);
+        windowKey(form1(), QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
         QCOMPARE(opened, 1);
-        QTest::keyRelease(form1()->LSprawdz, Qt::Key_U, Qt::NoModifier);
+        windowKey(form1(), QEvent::KeyRelease, Qt::Key_U, Qt::NoModifier);
         QCoreApplication::processEvents();
         QCOMPARE(opened, 1);
     }
@@ -1085,6 +1164,50 @@ private slots:
         for (ui::Label* spot : form1()->menuTabOrder())
             QCOMPARE(QAccessible::queryAccessibleInterface(spot)->role(), QAccessible::Button);
         QCOMPARE(QAccessible::queryAccessibleInterface(form1()->LPuzzleText)->role(), QAccessible::StaticText);
+    }
+
+    // On the chooser's closed list the arrows move; Return chooses the set
+    // shown, Escape leaves the set as it was and writes nothing.
+    void chooserArrowsMoveReturnChoosesEscapeLeaves()
+    {
+        TFWyborZestawu* c = w.FWyborZestawu;
+        m_data.setIndex = 0;
+        c->CWyborZestawu->setItemIndex(0);
+        c->showForm();
+        c->CWyborZestawu->setFocus();
+        QTest::keyClick(c->CWyborZestawu, Qt::Key_Down);
+        QTest::keyClick(c->CWyborZestawu, Qt::Key_Down);
+        QTest::keyClick(c->CWyborZestawu, Qt::Key_Up);
+        QVERIFY(c->isVisible());
+        QCOMPARE(c->CWyborZestawu->itemIndex(), 1);
+        QCOMPARE(m_data.setIndex, 0);
+        QCOMPARE(m_data.log.filter(QStringLiteral("save")).size(), 0);
+        QTest::keyClick(c->CWyborZestawu, Qt::Key_Return);
+        QVERIFY(!c->isVisible());
+        QCOMPARE(m_data.setIndex, 1);
+        QCOMPARE(m_data.log.filter(QStringLiteral("save")), QStringList { "save 1 3 1" });
+
+        c->CWyborZestawu->setItemIndex(1);
+        c->showForm();
+        c->CWyborZestawu->setFocus();
+        QTest::keyClick(c->CWyborZestawu, Qt::Key_Down);
+        QTest::keyClick(c->CWyborZestawu, Qt::Key_Escape);
+        QVERIFY(!c->isVisible());
+        QCOMPARE(m_data.setIndex, 1);
+        QCOMPARE(m_data.log.filter(QStringLiteral("save")).size(), 1);
+    }
+
+    // Escape leaves the activity open and only moves the keyboard: each
+    // window's description says so, in words no pupil reads as closing.
+    void descriptionsSayWhatEscapeDoes()
+    {
+        for (ui::Form* f : { (ui::Form*)w.Form2, (ui::Form*)w.FormPuz, (ui::Form*)w.FormGdzie,
+                 (ui::Form*)w.FOdkrywcy, (ui::Form*)w.Fmapy, (ui::Form*)w.FAutor }) {
+            const QString description = f->accessibleDescription();
+            QVERIFY2(description.contains(QStringLiteral("Escape przenosi klawiaturę do menu.")),
+                qPrintable(f->objectName() + ": " + description));
+            QVERIFY2(!description.contains(QStringLiteral("wraca")), qPrintable(f->objectName()));
+        }
     }
 
     void dialogsAnswerReturnAndEscape()

@@ -38,6 +38,7 @@ struct RecordingBoxes final : MessageBoxes {
 struct RecordingWaits final : Waits {
     int processed = 0;
     QList<int> pauses;
+    QList<HeldInput> pauseInputs; // what each pause does with the pupil's input
     std::function<void()> onProcess; // lets a test act "during" a wait
     void processPendingMessages() override
     {
@@ -45,7 +46,11 @@ struct RecordingWaits final : Waits {
         if (onProcess)
             onProcess();
     }
-    void pause(int ms) override { pauses.append(ms); }
+    void pause(int ms, HeldInput input) override
+    {
+        pauses.append(ms);
+        pauseInputs.append(input);
+    }
 };
 
 // A speech service that records what it was asked to say; a test ends the

@@ -6,6 +6,24 @@
 
 using namespace lumora;
 
+namespace {
+
+// Counts the times a widget is shown.
+struct ShowCounter : QObject {
+    int& shows;
+    explicit ShowCounter(int& s)
+        : shows(s)
+    {
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        shows += e->type() == QEvent::Show;
+        return false;
+    }
+};
+
+} // namespace
+
 // A screen reader's view of the announcer: a status bar whose notification
 // appears with the text, once per moment, whatever was said meanwhile.
 class TestAnnouncer : public QObject {
@@ -69,15 +87,7 @@ private slots:
         QWidget* notice = speech->findChild<QWidget*>();
         QVERIFY(notice);
         int shows = 0;
-        struct ShowCounter : QObject {
-            int& shows;
-            explicit ShowCounter(int& s) : shows(s) { }
-            bool eventFilter(QObject*, QEvent* e) override
-            {
-                shows += e->type() == QEvent::Show;
-                return false;
-            }
-        } counter(shows);
+        ShowCounter counter(shows);
         notice->installEventFilter(&counter);
         speech->say(QStringLiteral("Dobrze!"));
         speech->flush();
@@ -105,15 +115,7 @@ private slots:
         QStringList heard;
         connect(speech, &ui::Announcer::said, this, [&](const QString& t) { heard << t; });
         int shows = 0;
-        struct ShowCounter : QObject {
-            int& shows;
-            explicit ShowCounter(int& s) : shows(s) { }
-            bool eventFilter(QObject*, QEvent* e) override
-            {
-                shows += e->type() == QEvent::Show;
-                return false;
-            }
-        } counter(shows);
+        ShowCounter counter(shows);
         notice->installEventFilter(&counter);
         window.show();
         QTest::qWait(2 * ui::Announcer::SpeakDelayMs);

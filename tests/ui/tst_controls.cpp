@@ -210,8 +210,44 @@ private slots:
         c.show();
         c.setFocus();
         c.setItemIndex(0);
+        // A reader's list chooses as the arrows move.
         QTest::keyClick(&c, Qt::Key_Down);
         QCOMPARE(chosen, QList<int> { 1 });
+        chosen.clear();
+        // A chooser's closed list only moves, with the keys and the wheel.
+        c.setArrowsOnlyMove(true);
+        c.setItemIndex(0);
+        QTest::keyClick(&c, Qt::Key_Down);
+        QTest::keyClick(&c, Qt::Key_Down);
+        QTest::keyClick(&c, Qt::Key_Up);
+        QCOMPARE(c.itemIndex(), 1);
+        QWheelEvent wheel(QPointF(5, 5), c.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&c, &wheel);
+        QCOMPARE(c.itemIndex(), 2);
+        QVERIFY(chosen.isEmpty());
+        // Return in the open list chooses.
+        c.showPopup();
+        QTRY_VERIFY(c.view()->isVisible());
+        c.view()->setCurrentIndex(c.model()->index(0, 0));
+        QTest::keyClick(c.view(), Qt::Key_Return);
+        QCOMPARE(chosen, QList<int> { 0 });
+    }
+
+    // A name too long for the closed box ends with "…" instead of being cut
+    // off mid-word; a short one is shown as it is.
+    void comboListEndsACutNameWithAnEllipsis()
+    {
+        ComboList c;
+        c.resize(193, 21);
+        const QString name = QStringLiteral("Zestaw nr 1 – Na wsi, w lesie i nad rzeką");
+        c.setItems({ name, QStringLiteral("Zestaw nr 2") });
+        c.setItemIndex(0);
+        const QString shown = c.shownText();
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() < name.size(), qPrintable(shown));
+        QVERIFY(name.startsWith(shown.chopped(1)));
+        c.setItemIndex(1);
+        QCOMPARE(c.shownText(), QStringLiteral("Zestaw nr 2"));
     }
 
     // The open list is as wide as its longest name, however narrow the box:

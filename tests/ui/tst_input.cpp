@@ -227,6 +227,38 @@ private slots:
         QCOMPARE(e.text(), QStringLiteral("9"));
     }
 
+    // Ctrl+U is the program's settings shortcut; Qt's X11 binding for it,
+    // "delete the whole line", must not empty the pupil's answer. The key
+    // goes on to the window, which opens the settings.
+    void ctrlULeavesTheTextAndGoesOn_data()
+    {
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("answer box") << Box::Answer << "KOT";
+        QTest::newRow("number box") << Box::Number << "12";
+    }
+    void ctrlULeavesTheTextAndGoesOn()
+    {
+        QFETCH(Box, box);
+        QFETCH(QString, text);
+        struct Window : QWidget {
+            int keys = 0;
+            void keyPressEvent(QKeyEvent* e) override { keys += e->key() == Qt::Key_U; }
+        } window;
+        auto* e = new Edit(&window);
+        setUp(*e, box);
+        window.show();
+        e->setFocus();
+        e->setText(text);
+        for (bool selected : { false, true }) {
+            if (selected)
+                e->selectAll();
+            QTest::keyClick(e, Qt::Key_U, Qt::ControlModifier);
+            QCOMPARE(e->text(), text);
+        }
+        QCOMPARE(window.keys, 2);
+    }
+
     // Closing a modal dialog from outside (Alt+F4, the window manager's
     // close) ends its modal showing, so that it can be shown again.
     void closedFromOutsideEndsTheModalShowing()

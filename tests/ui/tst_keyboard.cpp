@@ -16,9 +16,12 @@
 #include "ui/InputWatch.h"
 #include "ui/Label.h"
 #include "ui/PopupMenu.h"
+#include "ui/CheckBox.h"
+#include "ui/RadioGroup.h"
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QtTest>
 
 using namespace lumora::ui;
@@ -415,6 +418,48 @@ private slots:
         QTest::keyClick(second, Qt::Key_Escape);
         QCOMPARE(escape.size(), 1);
         QVERIFY(!outside->hasFocus());
+    }
+
+    // A group of radio buttons is one Tab stop, entered on its chosen
+    // button from either side, also when the program chose it; the
+    // window's first control is the group's chosen button too.
+    void radioGroupIsOneTabStopOnItsChoice()
+    {
+        DialogForm dialog;
+        dialog.resize(220, 160);
+        auto* group = new RadioGroup(&dialog);
+        group->setGeometry(0, 0, 200, 80);
+        group->setItems({ QStringLiteral("Bardzo szybkie"), QStringLiteral("Szybkie"), QStringLiteral("Wolne") });
+        auto* box = new CheckBox(&dialog);
+        box->setGeometry(0, 90, 150, 20);
+        auto* button = new ColorButton(&dialog, QStringLiteral("Anuluj"));
+        button->setGeometry(0, 120, 75, 20);
+        activate(&dialog);
+        group->setItemIndex(1);
+        QVERIFY(dialog.focusFirstControl());
+        QCOMPARE(QApplication::focusWidget(), group->button(1));
+        const auto tab = [](int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); };
+        tab(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box);
+        tab(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), group->button(1));
+        tab(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), button);
+        tab(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), group->button(1));
+        // Chosen by the program while the keyboard was elsewhere.
+        tab(Qt::Key_Tab);
+        group->setItemIndex(2);
+        tab(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), group->button(2));
+        // With none chosen the group is still one stop.
+        group->setItemIndex(-1);
+        tab(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box);
+        tab(Qt::Key_Backtab);
+        QVERIFY(group->isAncestorOf(QApplication::focusWidget()));
+        tab(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), button);
     }
 
     void dialogReturnConfirmsEscapeCancels()

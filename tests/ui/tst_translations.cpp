@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace lumora::ui;
@@ -82,6 +84,26 @@ private slots:
         QVERIFY2(!jpeg.contains(QStringLiteral("image"), Qt::CaseInsensitive), qPrintable(jpeg));
     }
 
+    // What the file dialog lists: a file's size, type and date as its model
+    // writes them.
+    void fileDialogListsInPolish()
+    {
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("zdjecie.jpg")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(3754000, 'x'));
+        QVERIFY(f.setFileTime(QDateTime(QDate(2027, 1, 4), QTime(13, 5)), QFileDevice::FileModificationTime));
+        f.close();
+        QFileSystemModel model;
+        model.setRootPath(dir.path());
+        QModelIndex file;
+        QTRY_VERIFY((file = model.index(f.fileName())).isValid());
+        QTRY_COMPARE(model.index(file.row(), 1, file.parent()).data().toString(), QStringLiteral("3,58 MiB"));
+        QCOMPARE(model.index(file.row(), 2, file.parent()).data().toString(), QStringLiteral("Obraz JPEG"));
+        QCOMPARE(model.index(file.row(), 3, file.parent()).data().toString(), QStringLiteral("4.01.2027 13:05"));
+        QCOMPARE(QLocale::system().formattedDataSize(824), QStringLiteral("824 bajty"));
+    }
+
     void editMenuIsPolish()
     {
         QLineEdit edit(QStringLiteral("LIS"));
@@ -121,5 +143,17 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTranslations)
+// As the programs start, under a system language other than Polish.
+int main(int argc, char** argv)
+{
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_NUMERIC");
+    qunsetenv("LC_TIME");
+    qunsetenv("LC_MESSAGES");
+    qputenv("LANG", "C.UTF-8");
+    usePolishFormats();
+    QApplication app(argc, argv);
+    TestTranslations test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_translations.moc"

@@ -3,8 +3,11 @@
 #include "ui/ColorButton.h"
 #include "ui/Label.h"
 #include "ui/QtServices.h"
+#include "ui/Form.h"
 
 #include <QElapsedTimer>
+#include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 using namespace lumora::ui;
@@ -45,10 +48,11 @@ struct HeldWindow {
 
     // Pauses 100 ms; at 20 ms the pupil acts, at the end the program
     // changes the window (as the quiz shows its arrow after the pause).
-    void pause(const std::function<void()>& pupil, const std::function<void()>& atTheEnd)
+    void pause(const std::function<void()>& pupil, const std::function<void()>& atTheEnd,
+        lumora::HeldInput input = lumora::HeldInput::Delivered)
     {
         QTimer::singleShot(20, &window, pupil);
-        lumora::ui::QtWaits().pause(100);
+        lumora::ui::QtWaits().pause(100, input);
         atTheEnd();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
@@ -86,7 +90,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QtWaits waits;
-        waits.pause(120);
+        waits.pause(120, lumora::HeldInput::Delivered);
         QVERIFY(clock.elapsed() >= 120);
         ticker.stop();
 
@@ -147,6 +151,76 @@ private slots:
         QCOMPARE(w.arrowClicks, 1);
         w.pause([&] { lumora::test::windowDoubleClick(&w.window, QPoint(30, 20)); }, [] { });
         QCOMPARE(w.buttonClicks, 1);
+    }
+
+    // The quiz's grade pause drops what the pupil does meanwhile: a click,
+    // a double click, Return and the wheel are lost, not delivered at its
+    // end. A key pressed before the pause still comes up after it.
+    void droppingPauseLosesClicksAndKeys()
+    {
+        HeldWindow w;
+        w.button->setFocus();
+        int returns = 0, releases = 0;
+        struct Keys : QObject {
+            int* presses;
+            int* releases;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return)
+                    ++*presses;
+                if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_A)
+                    ++*releases;
+                return false;
+            }
+        } keys;
+        keys.presses = &returns;
+        keys.releases = &releases;
+        w.button->installEventFilter(&keys);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QWindow* window = w.window.windowHandle();
+        QTest::keyPress(window, Qt::Key_A); // before the pause
+        w.pause(
+            [&] {
+                lumora::test::windowClick(&w.window, QPoint(240, 160));
+                lumora::test::windowDoubleClick(&w.window, QPoint(30, 20));
+                QTest::keyClick(window, Qt::Key_Return);
+                QTest::keyRelease(window, Qt::Key_A);
+            },
+            [] { }, lumora::HeldInput::Dropped);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.arrowClicks, 0);
+        QCOMPARE(w.buttonClicks, 0);
+        QCOMPARE(returns, 0);
+        QCOMPARE(releases, 1);
+        // After the pause the window answers as before.
+        lumora::test::windowClick(&w.window, QPoint(240, 160));
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(w.arrowClicks, 1);
+        QCOMPARE(returns, 1);
+    }
+
+    // A message box stands centred on the screen once it has its size, as
+    // the program's own dialogs do, whatever window is behind it.
+    void messageBoxIsCentred()
+    {
+        QWidget behind;
+        behind.setGeometry(0, 0, 1000, 700);
+        behind.show();
+        QApplication::setActiveWindow(&behind);
+        QRect shown;
+        QPoint centred;
+        QTimer::singleShot(50, this, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            shown = box->geometry();
+            centred = Form::centredIn(box->screen()->availableGeometry(), box->size());
+            box->close();
+        });
+        QtMessageBoxes().show(QStringLiteral("Nie można otworzyć pomocy: w systemie nie ma przeglądarki internetowej. "
+                                             "Pomoc jest w pliku /usr/share/lumora/Lumora.html."),
+            QStringLiteral("Pomoc"));
+        QVERIFY(shown.isValid());
+        QCOMPARE(shown.topLeft(), centred);
     }
 
     // Closed with Return, a message box gives the keyboard back to the
