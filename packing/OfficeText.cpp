@@ -237,9 +237,26 @@ public:
     }
 
 private:
+    // Elements nested deeper than this are skipped: no document is, and the
+    // reading of each level is a call.
+    static constexpr int kNesting = 200;
+
+    // While it lives, one level deeper; `tooDeep` says to skip the element.
+    struct Level {
+        explicit Level(int& n) : nesting(n) { ++nesting; }
+        ~Level() { --nesting; }
+        bool tooDeep() const { return nesting > kNesting; }
+        int& nesting;
+    };
+
     // An element of the body: a paragraph, a list, a table, a section.
     void block(const QString& listStyle, int depth, bool emphasis)
     {
+        const Level level(m_nesting);
+        if (level.tooDeep()) {
+            m_xml.skipCurrentElement();
+            return;
+        }
         const auto name = m_xml.name();
         if (name == QLatin1String("p") || name == QLatin1String("h")) {
             paragraph(QString(), emphasis);
@@ -257,6 +274,11 @@ private:
 
     void list(const QString& outerStyle, int depth)
     {
+        const Level nesting(m_nesting);
+        if (nesting.tooDeep()) {
+            m_xml.skipCurrentElement();
+            return;
+        }
         QString style = xmlAttribute(m_xml, QLatin1String("style-name"));
         if (style.isEmpty())
             style = outerStyle;
@@ -310,6 +332,11 @@ private:
 
     void inline_(Paragraph& p, bool emphasis)
     {
+        const Level level(m_nesting);
+        if (level.tooDeep()) {
+            m_xml.skipCurrentElement();
+            return;
+        }
         while (!m_xml.atEnd()) {
             m_xml.readNext();
             if (m_xml.isEndElement())
@@ -349,6 +376,7 @@ private:
     const OdfStyles& m_styles;
     QHash<QString, Counters> m_counters;
     QStringList m_lines;
+    int m_nesting = 0;
 };
 
 } // namespace

@@ -8,9 +8,13 @@
 #include "data/Cp1250.h"
 #include "data/QuestionRecord.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtTest>
+
+#include <quazip.h>
+#include <quazipfile.h>
 
 using namespace lumora;
 using namespace lumora::packing;
@@ -28,6 +32,27 @@ QByteArray fixtureBytes(const QString& name)
     if (!f.open(QIODevice::ReadOnly))
         qFatal("fixture %s missing", qPrintable(name));
     return f.readAll();
+}
+
+// An OpenDocument text of one content.xml, zipped as Writer zips it.
+QByteArray odtWith(const QByteArray& body)
+{
+    QBuffer buffer;
+    QuaZip zip(&buffer);
+    zip.open(QuaZip::mdCreate);
+    auto put = [&](const QString& name, const QByteArray& bytes) {
+        QuaZipFile f(&zip);
+        f.open(QIODevice::WriteOnly, QuaZipNewInfo(name));
+        f.write(bytes);
+        f.close();
+    };
+    put("mimetype", "application/vnd.oasis.opendocument.text");
+    put("content.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
+                       "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                       "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:text>"
+            + body + "</office:text></office:body></office:document-content>");
+    zip.close();
+    return buffer.data();
 }
 
 QStringList records(const QuestionReading& r)
@@ -351,6 +376,24 @@ private slots:
         auto read = readQuestions(QuestionSource::file(bytes, name));
         QVERIFY(!read.ok());
         QCOMPARE(read.error().message, error);
+    }
+
+    // A document nested far deeper than any real one is read without
+    // running out of stack: past a depth its elements are skipped.
+    void deepNesting()
+    {
+        QByteArray spans;
+        for (int i = 0; i < 200000; ++i)
+            spans += "<text:span>";
+        QByteArray ends;
+        for (int i = 0; i < 200000; ++i)
+            ends += "</text:span>";
+        const QByteArray body = "<text:p>1. Który ptak nie lata?</text:p><text:p>a) kos</text:p><text:p>b) struś*</text:p>"
+                                "<text:p>c) wróbel</text:p><text:p>"
+            + spans + "głęboko" + ends + "</text:p>";
+        auto read = readQuestions(QuestionSource::file(odtWith(body), "gleboko.odt"));
+        QVERIFY(read.ok());
+        QCOMPARE(::records(*read), QStringList { "Który ptak nie lata?*kos*struś*wróbel*2" });
     }
 
     // A workbook is known by its parts, whatever its name says.
