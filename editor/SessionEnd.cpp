@@ -2,6 +2,7 @@
 #include "SessionEnd.h"
 
 #include <QCoreApplication>
+#include <QtGlobal>
 #include <QSocketNotifier>
 
 #ifdef Q_OS_UNIX
@@ -21,8 +22,12 @@ SessionEnd* g_instance = nullptr;
 // through this pair of sockets to the GUI thread.
 int g_pipe[2] = { -1, -1 };
 
-void onSignal(int signal)
+// Who sent the last signal, for the line in the log.
+volatile sig_atomic_t g_sender = 0;
+
+void onSignal(int signal, siginfo_t* info, void*)
 {
+    g_sender = info ? info->si_pid : 0;
     const unsigned char number = static_cast<unsigned char>(signal);
     [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &number, 1);
 }
@@ -44,9 +49,9 @@ SessionEnd::SessionEnd(QObject* parent)
     m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &SessionEnd::arrived);
     struct sigaction action = {};
-    action.sa_handler = onSignal;
+    action.sa_sigaction = onSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = SA_RESTART | SA_SIGINFO;
     for (const int s : kSignals)
         ::sigaction(s, &action, nullptr);
 #endif
@@ -78,6 +83,8 @@ void SessionEnd::arrived()
     unsigned char number = 0;
     if (::read(g_pipe[0], &number, 1) != 1)
         return;
+    qInfo("lumora-zestawy: %s od procesu %d; niezapisane zmiany zostają w kopii do odzyskania.",
+        number == SIGHUP ? "SIGHUP" : "SIGTERM", int(g_sender));
     emit ending(number);
     // Leaves every event loop, a dialog's too: the window is not closed,
     // so nothing asks whether to save.

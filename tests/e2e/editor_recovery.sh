@@ -66,7 +66,8 @@ cat >"$work/test.html" <<'HTML'
 HTML
 "$source_program" "$work/test.txt" "$work/test.html" >"$work/source.log" 2>&1 &
 src_pid=$!
-for _ in $(seq 50); do grep -q ready "$work/source.log" && break; sleep 0.1; done
+for _ in $(seq 200); do grep -q ready "$work/source.log" && break; sleep 0.1; done
+grep -q ready "$work/source.log" || fail "the clipboard's source did not start: $(cat "$work/source.log")"
 
 start() { # start [set]
   cd "$prog" || exit 1
@@ -82,8 +83,16 @@ key() { xdotool key --delay 60 "$@"; sleep 0.3; }
 
 start "$work/Las.dat"
 key alt+y
-key ctrl+shift+v
-timeout 10 xdotool search --sync --name 'Pytania do dodania' >/dev/null || fail "no preview after Ctrl+Shift+V"
+# On a loaded machine the clipboard's owner may answer late: the editor then
+# says the clipboard is empty, and the paste is tried again.
+previewed=""
+for _ in 1 2 3; do
+  key ctrl+shift+v
+  if timeout 8 xdotool search --sync --name 'Pytania do dodania' >/dev/null; then previewed=1; break; fi
+  timeout 2 xdotool search --sync --name 'Wklej pytania' >/dev/null && key Return
+  sleep 1
+done
+[ -n "$previewed" ] || fail "no preview after Ctrl+Shift+V"
 sleep 0.5
 shot 1-preview
 key Return
