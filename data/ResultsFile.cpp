@@ -146,7 +146,7 @@ QByteArray formatResults(const ResultRecord& r)
     w.field("dobrze", r.solved ? kYes : kNo);
     if (r.gameSeconds)
         w.field("sekundy", secondsText(r.gameSeconds));
-    if (r.tilesUncovered)
+    if (r.tilesUncovered && r.kind == ResultKind::Recognise)
         w.field("odkryte", QString::number(*r.tilesUncovered));
     if (r.kind == ResultKind::Continents) {
         w.field("niepotrzebnie", r.regionsWrong.join(kListSeparator));
@@ -285,13 +285,26 @@ Result<ResultRecord> parseResults(const QByteArray& bytes)
         return Error { QStringLiteral("brak rodzaju albo czasu") };
     if (!questionHasVerdict)
         return Error { QStringLiteral("ostatnie pytanie bez oceny odpowiedzi") };
+    // Fields of another kind of record are passed over, as unknown ones are.
     if (r.kind == ResultKind::Quiz) {
         if (!r.grade || r.questions.isEmpty())
             return Error { QStringLiteral("quiz bez oceny albo bez pytań") };
+        r.animal.clear();
+        r.gameSeconds.reset();
+        r.tilesUncovered.reset();
+        r.regionsWrong.clear();
+        r.regionsMissed.clear();
     } else {
         if (!gameRight)
             return Error { QStringLiteral("gra bez wyniku") };
         r.solved = *gameRight;
+        r.grade.reset();
+        if (r.kind != ResultKind::Recognise)
+            r.tilesUncovered.reset();
+        if (r.kind != ResultKind::Continents) {
+            r.regionsWrong.clear();
+            r.regionsMissed.clear();
+        }
     }
     return r;
 }

@@ -71,8 +71,11 @@ void ResultsRecorder::record(ResultRecord result)
         return;
     if (result.setName.isEmpty() && m_currentSet)
         std::tie(result.setName, result.setChecksum) = m_currentSet();
-    if (!result.when.isValid())
-        result.when = QDateTime::currentDateTime();
+    if (!result.when.isValid()) {
+        // With its offset from UTC, so that computers in one folder agree.
+        const QDateTime now = QDateTime::currentDateTime();
+        result.when = now.toOffsetFromUtc(now.offsetFromUtc());
+    }
     if (result.computer.isEmpty())
         result.computer = m_computer;
     QString outboxFolder;

@@ -71,8 +71,9 @@ public:
         o.text.clear();
         o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
         const double share = index.data(ShareRole).toDouble();
-        const QRect r = option.rect.adjusted(4, 6, -4, -6);
-        const QRect back(r.left(), r.top(), r.width() / 2, r.height());
+        const QRect r = option.rect.adjusted(4, 0, -4, 0);
+        const int h = std::min(14, r.height() - 4);
+        const QRect back(r.left(), r.center().y() - h / 2, r.width() / 2, h);
         p->fillRect(back, QColor(0xe6, 0xe6, 0xe6));
         p->fillRect(QRect(back.left(), back.top(), int(back.width() * share), back.height()), share < 0.5 ? QColor(0xb0, 0x00, 0x20) : QColor(0x1f, 0x7a, 0x3a));
         p->setPen(option.palette.color(QPalette::Text));
@@ -130,7 +131,7 @@ ClassResultsWindow::ClassResultsWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Wyniki klasy"));
     resize(900, 640);
 
-    auto* open = new QPushButton(QStringLiteral("&Otwórz folder wyników…"), this);
+    auto* open = new QPushButton(QStringLiteral("Otwórz &folder wyników…"), this);
     m_folderLabel = new QLabel(QStringLiteral("Wybierz folder, do którego komputery uczniów zapisują wyniki."), this);
     m_folderLabel->setWordWrap(true);
     auto* top = new QHBoxLayout;
@@ -156,9 +157,9 @@ ClassResultsWindow::ClassResultsWindow(QWidget* parent)
     auto* filters = new QHBoxLayout;
     auto* setLabel = new QLabel(QStringLiteral("&Zestaw:"), this);
     setLabel->setBuddy(m_set);
-    auto* fromLabel = new QLabel(QStringLiteral("O&d:"), this);
+    auto* fromLabel = new QLabel(QStringLiteral("&Od:"), this);
     fromLabel->setBuddy(m_from);
-    auto* toLabel = new QLabel(QStringLiteral("D&o:"), this);
+    auto* toLabel = new QLabel(QStringLiteral("&Do:"), this);
     toLabel->setBuddy(m_to);
     filters->addWidget(setLabel);
     filters->addWidget(m_set, 1);
@@ -186,8 +187,11 @@ ClassResultsWindow::ClassResultsWindow(QWidget* parent)
                             QStringLiteral("Pytania, najtrudniejsze najpierw"));
     m_questions->setObjectName(QStringLiteral("questions"));
     m_questions->setItemDelegateForColumn(2, new ShareBar(m_questions));
-    m_questions->setColumnWidth(2, 150);
-    m_show = new QPushButton(QStringLiteral("&Pokaż na stronie „Pytania”"), this);
+    m_questions->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_questions->horizontalHeader()->setSectionResizeMode(4, QHeaderView::ResizeToContents);
+    m_questions->setColumnWidth(2, 190);
+    m_questions->setColumnWidth(3, 210);
+    m_show = new QPushButton(QStringLiteral("Po&każ na stronie „Pytania”"), this);
     m_show->setEnabled(false);
     auto* questionsPage = new QWidget(this);
     auto* ql = new QVBoxLayout(questionsPage);
@@ -195,7 +199,13 @@ ClassResultsWindow::ClassResultsWindow(QWidget* parent)
     ql->addWidget(m_show, 0, Qt::AlignLeft);
     m_tabs->addTab(questionsPage, QStringLiteral("Pytania"));
     m_chart = new GradeChart(this);
-    m_tabs->addTab(m_chart, QStringLiteral("Oceny"));
+    m_chart->setMaximumSize(560, 260);
+    auto* gradesPage = new QWidget(this);
+    auto* gl = new QVBoxLayout(gradesPage);
+    gl->addWidget(new QLabel(QStringLiteral("Ile serii quizu skończyło się każdą oceną (1 – niedostateczny … 6 – celujący):"), gradesPage));
+    gl->addWidget(m_chart);
+    gl->addStretch(1);
+    m_tabs->addTab(gradesPage, QStringLiteral("Oceny"));
     m_pupils = makeTable(this, { QStringLiteral("Numer w dzienniku"), QStringLiteral("Serii"), QStringLiteral("Średnia ocena"),
                                  QStringLiteral("Najczęściej źle") },
                          QStringLiteral("Uczniowie według numeru w dzienniku"));
@@ -213,7 +223,7 @@ ClassResultsWindow::ClassResultsWindow(QWidget* parent)
     m_tabs->addTab(picturesPage, QStringLiteral("Gry z obrazkami"));
 
     m_csv = new QPushButton(QStringLiteral("Eksportuj &CSV…"), this);
-    m_pdf = new QPushButton(QStringLiteral("Eksportuj P&DF…"), this);
+    m_pdf = new QPushButton(QStringLiteral("Eksportuj &PDF…"), this);
     auto* close = new QPushButton(QStringLiteral("Zamknij"), this);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_csv);

@@ -424,13 +424,15 @@ void EditorWindow::dropEvent(QDropEvent* event)
     addPhotoFiles(paths, m_picturesPage->insertRow());
 }
 
-void EditorWindow::showClassResults()
+void EditorWindow::showClassResults(const QString& folder)
 {
     if (!m_results) {
         m_results = new ClassResultsWindow(this);
         connect(m_results, &ClassResultsWindow::openQuestion, this, &EditorWindow::showQuestion);
     }
     m_results->show();
+    if (!folder.isEmpty())
+        m_results->openFolder(folder);
     m_results->raise();
     m_results->activateWindow();
 }

@@ -54,7 +54,7 @@ public:
     void openHelp();
     // "Wyniki klasy": the class's results beside the set; a question chosen
     // there is shown on the "Pytania" page.
-    void showClassResults();
+    void showClassResults(const QString& folder = {});
     void showQuestion(const QString& question);
     // At the start: offers the set an editor left behind when it ended
     // without saving (a crash, a power cut).

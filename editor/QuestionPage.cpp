@@ -2,7 +2,10 @@
 #include "QuestionPage.h"
 
 #include "Checks.h"
+#include "ChecksBox.h"
 #include "MovableRowsView.h"
+#include "QuestionField.h"
+#include "QuestionImport.h"
 #include "QuestionImportSession.h"
 #include "QuestionList.h"
 #include "QuizTryOut.h"
@@ -156,7 +159,7 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     tryIt->setToolTip(QStringLiteral("Zagraj w „Sprawdź, ile wiesz” na pytaniach tego zestawu, tak jak zobaczą go uczniowie"));
 
     m_form = new QWidget(this);
-    m_question = new QLineEdit(m_form);
+    m_question = new QuestionField(m_form);
     m_question->setObjectName(QStringLiteral("question"));
     m_question->setPlaceholderText(QStringLiteral("np. Który ptak nie lata?"));
     m_keyGroup = new QButtonGroup(this);
@@ -203,7 +206,9 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     left->addWidget(m_list, 1);
     left->addLayout(buttons);
     left->addWidget(m_import->progressRow());
-    left->addWidget(m_setChecks);
+    // Many repeats scroll in their box instead of squeezing the list.
+    m_setChecksBox = new ChecksBox(m_setChecks, 3, 8, this);
+    left->addWidget(m_setChecksBox);
     auto* leftBox = new QWidget(this);
     leftBox->setLayout(left);
     left->setContentsMargins(0, 0, 0, 0);
@@ -219,7 +224,7 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
 
     // The page's own widgets go before the list: edits they send after the
     // list is gone (as the window is torn down) reach no one.
-    connect(m_question, &QLineEdit::textEdited, m_questions, [this](const QString& text) {
+    connect(m_question, &QuestionField::textEdited, m_questions, [this](const QString& text) {
         m_questions->setField(currentRow(), 0, text);
     });
     for (int i = 0; i < 3; ++i)
@@ -227,7 +232,7 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
             m_questions->setField(currentRow(), i + 1, text);
         });
     connect(m_keyGroup, &QButtonGroup::idClicked, m_questions, [this](int key) { m_questions->setKey(currentRow(), key); });
-    connect(m_question, &QLineEdit::returnPressed, this, [this] { m_answers[0]->setFocus(Qt::TabFocusReason); });
+    connect(m_question, &QuestionField::returnPressed, this, [this] { m_answers[0]->setFocus(Qt::TabFocusReason); });
     for (int i = 0; i < 2; ++i)
         connect(m_answers[i], &QLineEdit::returnPressed, this, [this, i] { m_answers[i + 1]->setFocus(Qt::TabFocusReason); });
     connect(add, &QPushButton::clicked, this, &QuestionPage::addQuestion);
@@ -281,7 +286,10 @@ void QuestionPage::setCurrentRow(int row)
 void QuestionPage::addQuestion()
 {
     const int row = currentRow() >= 0 ? currentRow() + 1 : m_questions->count();
-    m_questions->addQuestions({ QuestionFields {} }, row);
+    // No answer is right until the teacher says which.
+    QuestionFields fresh;
+    fresh.key = NoKey;
+    m_questions->addQuestions({ fresh }, row);
     m_question->setFocus(Qt::OtherFocusReason);
 }
 
@@ -359,13 +367,16 @@ void QuestionPage::showCurrent()
     m_up->setEnabled(row > 0);
     m_down->setEnabled(any && row < m_questions->count() - 1);
     const QuestionFields q = any ? m_questions->at(row) : QuestionFields {};
-    QLineEdit* edits[4] = { m_question, m_answers[0], m_answers[1], m_answers[2] };
     const QString texts[4] = { q.question, q.answers[0], q.answers[1], q.answers[2] };
-    for (int i = 0; i < 4; ++i)
-        if (edits[i]->text() != texts[i])
-            edits[i]->setText(texts[i]);
+    m_question->setText(texts[0]);
+    for (int i = 1; i < 4; ++i)
+        if (m_answers[i - 1]->text() != texts[i])
+            m_answers[i - 1]->setText(texts[i]);
+    // A group that allows one choice can't otherwise be left with none.
+    m_keyGroup->setExclusive(false);
     for (int i = 0; i < 3; ++i)
         m_keys[i]->setChecked(any && q.key == i + 1);
+    m_keyGroup->setExclusive(true);
     QList<packing::CaptionCheck> byField[4];
     QList<packing::CaptionCheck> whole;
     if (any) {
@@ -408,7 +419,7 @@ void QuestionPage::updateSetChecks()
         text += QStringLiteral("Zestaw bez pytań: „Sprawdź, ile wiesz” pyta z wbudowanego zbioru.");
     else
         text += checksHtml(checks, QStringLiteral("„Sprawdź, ile wiesz” zada te pytania."));
-    m_setChecks->setText(text);
+    m_setChecksBox->setText(text);
 }
 
 bool QuestionPage::eventFilter(QObject* watched, QEvent* event)

@@ -23,6 +23,8 @@ class QRadioButton;
 
 namespace lumora::editor {
 
+class ChecksBox;
+class QuestionField;
 class QuestionImportSession;
 class QuestionList;
 class QuizTryOut;
@@ -64,7 +66,8 @@ private:
     QuestionList* m_questions;
     QListView* m_list;
     QLabel* m_setChecks;
-    QLineEdit* m_question;
+    ChecksBox* m_setChecksBox = nullptr;
+    QuestionField* m_question;
     QLineEdit* m_answers[3];
     QRadioButton* m_keys[3];
     QLabel* m_fieldChecks[4];

@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -54,14 +56,14 @@ QString writeResultsPdf(const QString& path, const ClassSummary& s, const Report
     QPdfWriter pdf(path);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setResolution(150);
+    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     pdf.setTitle(QStringLiteral("Wyniki klasy: %1").arg(heading.setName));
     pdf.setCreator(QStringLiteral("Lumora – zestawy obrazków"));
     QPainter p;
     if (!p.begin(&pdf))
         return QStringLiteral("nie można utworzyć pliku PDF");
     const QRectF page(0, 0, pdf.width(), pdf.height());
-    const qreal margin = 0;
-    qreal y = margin;
+    qreal y = 0;
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(18);
     font.setBold(true);
@@ -78,10 +80,10 @@ QString writeResultsPdf(const QString& path, const ClassSummary& s, const Report
 
     font.setBold(true);
     p.setFont(font);
-    p.drawText(QPointF(0, y), QStringLiteral("Oceny serii"));
+    p.drawText(QPointF(0, y), QStringLiteral("Oceny serii (liczba serii z każdą oceną)"));
     font.setBold(false);
     p.setFont(font);
-    y += fm.height() * 0.5;
+    y += fm.height() * 0.8;
     const QRectF chart(0, y, page.width() * 0.6, page.height() * 0.18);
     drawGradeChart(p, chart, s.grades);
     y = chart.bottom() + fm.height() * 1.5;
@@ -99,12 +101,13 @@ QString writeResultsPdf(const QString& path, const ClassSummary& s, const Report
     font.setPointSizeF(9.5);
     p.setFont(font);
     fm = QFontMetricsF(font);
-    y += fm.height() * 0.6;
+    y += fm.height() * 1.0;
     int shown = 0;
     for (const QuestionSummary& q : s.questions) {
-        const QRectF textRect(0, y, colShare - fm.averageCharWidth(), fm.height() * 2);
-        const QRectF needed = p.boundingRect(textRect, Qt::TextWordWrap, q.question);
-        const qreal rowH = std::max(needed.height(), fm.height()) + fm.height() * 0.4;
+        const QRectF needed = p.boundingRect(QRectF(0, y, colShare - fm.averageCharWidth(), page.height()), Qt::TextWordWrap, q.question);
+        const QRectF wrongNeeded = p.boundingRect(QRectF(0, y, colWrong, page.height()), Qt::TextWordWrap, q.commonWrong);
+        const qreal rowH = std::max({ needed.height(), wrongNeeded.height(), fm.height() }) + fm.height() * 0.4;
+        const QRectF textRect(0, y, colShare - fm.averageCharWidth(), rowH);
         if (y + rowH > page.height() - fm.height() * 2)
             break;
         p.drawText(textRect, Qt::TextWordWrap, q.question);

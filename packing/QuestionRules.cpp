@@ -39,6 +39,9 @@ QList<QuestionCheck> checkQuestion(const QuestionFields& q)
     const QString fields[4] = { q.question, q.answers[0], q.answers[1], q.answers[2] };
     if (q.question.trimmed().isEmpty())
         checks.append(make(CaptionCheck::Error, 0, QStringLiteral("Brak pytania.")));
+    if (q.key < 1 || q.key > 3)
+        checks.append(make(CaptionCheck::Error, -1,
+            QStringLiteral("Nie wybrano dobrej odpowiedzi: zaznacz ją w kolumnie „Dobra”.")));
     for (int i = 0; i < 4; ++i) {
         if (fields[i].contains(u'*'))
             checks.append(make(CaptionCheck::Error, i,

@@ -103,7 +103,9 @@ int main(int argc, char** argv)
             return std::pair<QString, QString> {};
         return std::pair { data->currentSetName(), contentChecksum(data->SetQuestions.isEmpty() ? data->SetTexts : data->SetQuestions) };
     });
-    platform.results.deliverWaiting();
+    // The settings are read once the window is on the screen; what waits
+    // goes after that.
+    QTimer::singleShot(500, mainWindow.get(), [&platform] { platform.results.deliverWaiting(); });
     const int result = app->exec();
     platform.reading.setSpeech(nullptr);
     return result;

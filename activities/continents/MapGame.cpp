@@ -21,8 +21,7 @@ const QString MapGame::Prompt = QStringLiteral("Wybierz \"Następny\"");
 const QString MapGame::Right = QStringLiteral("DOSKONALE");
 const QString MapGame::Wrong = QStringLiteral("NIESTETY, BŁĘDNIE");
 const QString MapGame::WholeEarthRule = QStringLiteral(
-    "Zwierzęta, które ludzie hodują na całym świecie, zaznaczamy tylko na obrazku „Lądy całej Ziemi” – "
-    "bez Polski i bez kontynentów.");
+    "Ludzie hodują to zwierzę na całym świecie: zaznacz tylko „Lądy całej Ziemi”, bez Polski i kontynentów.");
 
 const std::array<RegionInfo, RegionCount>& regions()
 {
@@ -163,9 +162,10 @@ void MapGame::SprawdzClick()
     m_screen.sprawdzEnabled = false;
     recordResult(right);
     const bool rule = !right && livesOnlyOnTheWholeEarth();
-    m_screen.MText = rule ? MapAnimalText + QStringLiteral("\n") + WholeEarthRule : MapAnimalText;
+    // The rule comes first, where it is seen without scrolling the memo.
+    m_screen.MText = rule ? WholeEarthRule + QStringLiteral("\n") + MapAnimalText : MapAnimalText;
     m_screen.verdict = right ? Right + QLatin1Char('.') : wrongVerdict(Chosen, LivesIn);
-    const QString description = rule ? QStringList { MapAnimalDescription, WholeEarthRule }.join(u' ').trimmed() : MapAnimalDescription;
+    const QString description = rule ? QStringList { WholeEarthRule, MapAnimalDescription }.join(u' ').trimmed() : MapAnimalDescription;
     m_services.reading->announce(description.isEmpty() ? m_screen.verdict : m_screen.verdict + QLatin1Char(' ') + description);
 }
 

@@ -31,7 +31,8 @@ RegisterNumberDialog::RegisterNumberDialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("FNumer"));
     setFont(ui::programFont());
-    setAccessibleName(QStringLiteral("Numer w dzienniku"));
+    setWindowTitle(QStringLiteral("Numer w dzienniku"));
+    setAccessibleName(windowTitle());
     Panel1 = new ui::Panel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setBevel(ui::Bevel::Raised);

@@ -17,6 +17,7 @@
 #include "ui/ProgramFont.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <algorithm>
 #include <QKeyEvent>
 
@@ -226,8 +227,15 @@ void TForm2::StartQuiz(int code)
 void TForm2::ImNastepnyClick()
 {
     applyQuestionTime();
-    if (m_askRegisterNumber && !m_series->seriesUnderWay())
+    if (m_askRegisterNumber && !m_series->seriesUnderWay()) {
         m_series->setRegisterNumber(m_askRegisterNumber());
+        // The keyboard comes back to this window once the window manager
+        // has activated it again; the question that opens next takes the
+        // focus only from a window that has it.
+        QDeadlineTimer deadline(500);
+        while (!window()->isActiveWindow() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
     m_series->ArrowClick(m_currentActivity ? m_currentActivity() : 0);
 }
 

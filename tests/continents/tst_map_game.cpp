@@ -221,10 +221,12 @@ private slots:
         g.game.SprawdzClick();
         const MapScreen& s = g.game.screen();
         QCOMPARE(s.MText.contains(MapGame::WholeEarthRule), rule);
-        QCOMPARE(g.fakes.speech.said.last().endsWith(MapGame::WholeEarthRule), rule);
+        QCOMPARE(g.fakes.speech.said.last().contains(MapGame::WholeEarthRule), rule);
         if (rule) {
+            // First, where the memo shows it without scrolling.
             QVERIFY(s.descriptionVisible);
-            QVERIFY(s.MText.startsWith(g.game.MapAnimalText));
+            QVERIFY(s.MText.startsWith(MapGame::WholeEarthRule));
+            QVERIFY(s.MText.endsWith(g.game.MapAnimalText));
         }
         // The next animal's description is its own again.
         g.turn(1);

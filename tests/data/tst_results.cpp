@@ -160,6 +160,19 @@ private slots:
         QVERIFY2(r.error().message.contains(reason), qPrintable(r.error().message));
     }
 
+    void fieldsOfAnotherKindArePassedOver()
+    {
+        // A game carries no grade and a puzzle no regions, whatever a file says.
+        const QByteArray bytes = fileText({ "lumora-wyniki: 1", "rodzaj: puzzle", "czas: 2027-01-04T10:00:00", "zwierze: LIS",
+            "dobrze: tak", "ocena: 5", "niepotrzebnie: Azja", "odkryte: 3" });
+        Result<ResultRecord> r = parseResults(bytes);
+        QVERIFY(r.ok());
+        QVERIFY(!r->grade);
+        QVERIFY(r->regionsWrong.isEmpty());
+        QVERIFY(!r->tilesUncovered);
+        QCOMPARE(parseResults(formatResults(r.value())).value(), r.value());
+    }
+
     void fileNamesAreSafeAndTellComputersApart()
     {
         const QString a = resultsFileName(kWhen, QStringLiteral("SALA-12"), 0xa1b2c3d4);
