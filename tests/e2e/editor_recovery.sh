@@ -64,7 +64,7 @@ TEXT
 cat >"$work/test.html" <<'HTML'
 <html><body><ol><li><p>Który ptak nie lata?</p><ol type="a"><li>wróbel</li><li><b>struś</b></li><li>sikora</li></ol></li><li><p>Ile nóg ma chrząszcz?</p><ol type="a"><li><u>sześć</u></li><li>osiem</li><li>dziesięć</li><li>cztery</li></ol></li><li><p>Opisz, jak żyje bóbr.</p></li></ol></body></html>
 HTML
-"$source_program" "$work/test.txt" "$work/test.html" >"$work/source.log" 2>&1 &
+QT_QPA_PLATFORM=xcb "$source_program" "$work/test.txt" "$work/test.html" >"$work/source.log" 2>&1 &
 src_pid=$!
 for _ in $(seq 50); do grep -q ready "$work/source.log" && break; sleep 0.1; done
 
