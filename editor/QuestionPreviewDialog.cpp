@@ -122,8 +122,9 @@ QComboBox* QuestionPreviewDialog::fillQuestion(int i)
         return nullptr;
     auto* note = new QTreeWidgetItem(item);
     note->setForeground(0, kShortened);
-    note->setText(0, QStringLiteral("⚠ skrócone z %1 odpowiedzi, pominięta: %2")
+    note->setText(0, QStringLiteral("⚠ skrócone z %1 odpowiedzi, %2: %3")
                          .arg(read.sourceAnswers.size())
+                         .arg(m_preview->dropped(i).size() == 1 ? QStringLiteral("pominięta") : QStringLiteral("pominięte"))
                          .arg(m_preview->droppedText(i)));
     auto* choice = new QTreeWidgetItem(item);
     auto* combo = new QComboBox(m_tree);

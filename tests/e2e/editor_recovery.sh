@@ -85,10 +85,15 @@ start "$work/Las.dat"
 key alt+y
 # On a loaded machine the clipboard's owner may answer late: the editor then
 # says the clipboard is empty, and the paste is tried again.
+# A window mapped late (the clipboard's own) may take the focus: the editor
+# gets it back before each try, and the later tries use the button's key.
 previewed=""
-for _ in 1 2 3; do
-  key ctrl+shift+v
+for paste in ctrl+shift+v alt+e alt+e; do
+  xdotool windowactivate --sync "$wid" 2>/dev/null
+  sleep 0.3
+  key "$paste"
   if timeout 8 xdotool search --sync --name 'Pytania do dodania' >/dev/null; then previewed=1; break; fi
+  shot "0-no-preview-after-$paste"
   timeout 2 xdotool search --sync --name 'Wklej pytania' >/dev/null && key Return
   sleep 1
 done
