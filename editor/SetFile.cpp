@@ -33,6 +33,7 @@ const QString kTexts = QStringLiteral("Teksty.txt");
 const QString kDraftNames = QStringLiteral("nazwy");
 const QString kDraftKeys = QStringLiteral("klucze");
 const QString kDraftDescriptions = QStringLiteral("opisy");
+const QString kDraftQuestions = QStringLiteral("pytania");
 
 // A text the caption file can hold in place of what the teacher typed, for
 // the caption line of an unfinished picture: what Windows-1250 lacks and
@@ -69,13 +70,19 @@ QByteArray draftBytes(const SetDocument& doc)
     }
     // A question whose right answer is not chosen yet has answer 1 in the
     // set's file, which must hold a key; the draft keeps it unchosen.
-    QJsonArray keys;
-    for (int i = 0; i < doc.questions()->count(); ++i)
-        keys.append(doc.questions()->at(i).key);
+    // A question with a problem stands in the set's file with stand-ins for
+    // its texts; the draft keeps them as typed.
+    QJsonArray keys, questions;
+    for (int i = 0; i < doc.questions()->count(); ++i) {
+        const QuestionFields& q = doc.questions()->at(i);
+        keys.append(q.key);
+        questions.append(QJsonArray { q.question, q.answers[0], q.answers[1], q.answers[2] });
+    }
     QJsonObject draft;
     draft.insert(kDraftNames, names);
     draft.insert(kDraftDescriptions, descriptions);
     draft.insert(kDraftKeys, keys);
+    draft.insert(kDraftQuestions, questions);
     return QJsonDocument(draft).toJson();
 }
 
@@ -90,6 +97,45 @@ QList<int> readDraftKeys(const QByteArray& bytes, qsizetype questionCount)
     for (const QJsonValue& k : keys)
         out.append(k.toInt(-1));
     return out;
+}
+
+// The questions' texts of an unfinished set as typed; empty when the draft
+// holds none or does not match the questions.
+QList<std::array<QString, 4>> readDraftQuestions(const QByteArray& bytes, qsizetype questionCount)
+{
+    const QJsonArray questions = QJsonDocument::fromJson(bytes).object().value(kDraftQuestions).toArray();
+    if (questions.size() != questionCount)
+        return {};
+    QList<std::array<QString, 4>> out;
+    for (const QJsonValue& v : questions) {
+        const QJsonArray fields = v.toArray();
+        if (fields.size() != 4)
+            return {};
+        out.append({ fields[0].toString(), fields[1].toString(), fields[2].toString(), fields[3].toString() });
+    }
+    return out;
+}
+
+// A record the set's file can hold in place of a question with a problem:
+// each text as a caption's stand-in, without the field separator, the
+// answers told apart, the question shortened to the record's length.
+QString standInRecord(const QuestionFields& q)
+{
+    QuestionFields s = q;
+    auto field = [](const QString& text) { return standIn(QString(text).replace(u'*', u'?')); };
+    s.question = field(q.question);
+    for (int i = 0; i < 3; ++i) {
+        s.answers[i] = field(q.answers[i]);
+        for (int j = 0; j < i; ++j)
+            if (s.answers[j] == s.answers[i])
+                s.answers[i] += QString(i, u'?');
+    }
+    QString record = questionRecord(s);
+    if (record.size() > QuestionRecordLength) {
+        s.question.chop(std::min(s.question.size() - 1, record.size() - QuestionRecordLength));
+        record = questionRecord(s);
+    }
+    return record;
 }
 
 // The texts of an unfinished set as typed, one pair per caption line; empty
@@ -154,6 +200,12 @@ Result<OpenedSet> readSetFile(const QString& path)
         for (qsizetype i = 0; i < keys.size(); ++i)
             if (keys[i] == NoKey)
                 set.questions[i].key = NoKey;
+        const QList<std::array<QString, 4>> typed = readDraftQuestions(*bytes, set.questions.size());
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            set.questions[i].question = typed[i][0];
+            for (int a = 0; a < 3; ++a)
+                set.questions[i].answers[a] = typed[i][a + 1];
+        }
     }
     packing::ParsedCredits credits;
     for (int n = 1; n <= lines.size(); ++n) {
@@ -271,7 +323,8 @@ Result<SetContents> assembleSet(const SetDocument& doc, const QString& setName)
         QuestionFields q = doc.questions()->at(i);
         if (q.key == NoKey)
             q.key = 1; // a stand-in; the draft keeps the question unchosen
-        contents.questionRecords.append(questionRecord(q));
+        const QString record = questionRecord(q);
+        contents.questionRecords.append(unfinished && !questionRecordProblem(record).isEmpty() ? standInRecord(q) : record);
     }
     contents.extraFiles = doc.extraFiles;
     if (unfinished)

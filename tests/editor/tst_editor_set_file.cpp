@@ -33,6 +33,7 @@ private slots:
     void refusesFilesThatAreNoSet();
     void exifOrientationIsHonoured();
     void unfinishedSetRoundTrips();
+    void unfinishedQuestionsRoundTrip();
 };
 
 void TestEditorSetFile::openReadsCaptionsPicturesAndCredits()
@@ -242,6 +243,35 @@ void TestEditorSetFile::unfinishedSetRoundTrips()
     QVERIFY2(saveSetFile(mended, path, &error), qPrintable(error));
     QVERIFY(member(path, kDraftFile).isEmpty());
     QCOMPARE(linesFromCp1250(member(path, "Teksty.txt")).value(0), QStringLiteral("10000000000 LIS - rudy ssak drapieżny"));
+}
+
+void TestEditorSetFile::unfinishedQuestionsRoundTrip()
+{
+    // Questions half typed (an empty answer, no right one chosen, a "*", a
+    // letter Windows-1250 lacks) are saved in a file lumora-pak accepts and
+    // come back as the teacher left them.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pytania.dat"));
+    SetDocument doc;
+    const QList<QuestionFields> typed {
+        { QStringLiteral("Który ptak"), { QString(), QString(), QString() }, NoKey },
+        { QStringLiteral("Ile to 2*3?"), { QStringLiteral("6"), QStringLiteral("5 🦊"), QString() }, 1 },
+        { QStringLiteral("Który ptak nie lata?"), { QStringLiteral("struś"), QStringLiteral("wróbel"), QStringLiteral("sikora") }, 1 },
+    };
+    doc.questions()->addQuestions(typed);
+    QVERIFY(isUnfinished(doc));
+    QString error;
+    QVERIFY2(saveSetFile(doc, path, &error), qPrintable(error));
+    QStringList problems;
+    QVERIFY2(packing::verifySetFile(path, &problems), qPrintable(problems.join(u'\n')));
+    const QStringList records = linesFromCp1250(member(path, "Pytania.txt"));
+    QCOMPARE(records.value(2), QStringLiteral("Który ptak nie lata?*struś*wróbel*sikora*1"));
+    for (const QString& r : records)
+        QVERIFY2(questionRecordProblem(r).isEmpty(), qPrintable(r));
+
+    auto opened = readSetFile(path);
+    QVERIFY(opened);
+    QCOMPARE(opened->questions, typed);
 }
 
 QTEST_MAIN(TestEditorSetFile)
