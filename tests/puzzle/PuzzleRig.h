@@ -46,16 +46,7 @@ struct RecordingPuzzleScreen final : PuzzleScreen {
     void say(const QString& sentence) override { said.append(sentence); }
 };
 
-struct Rig : PictureGameParts {
-    RecordingPuzzleScreen screen;
-    PuzzleGame game;
-
-    explicit Rig(int textCount = 20, std::uint32_t seed = 1)
-        : PictureGameParts(textCount, seed)
-        , game(screen, set, SetPicture, random, services)
-    {
-    }
-};
+using Rig = GameRig<RecordingPuzzleScreen, PuzzleGame>;
 
 // A point in the middle of board position p.
 inline QPoint centreOf(int p)

@@ -39,16 +39,7 @@ struct RecordingAnimalScreen final : AnimalScreen {
     void coverChanged(const QRect&) override { ++calls; }
 };
 
-struct Rig : PictureGameParts {
-    RecordingAnimalScreen screen;
-    AnimalGame game;
-
-    explicit Rig(int textCount = 20, std::uint32_t seed = 1)
-        : PictureGameParts(textCount, seed)
-        , game(screen, set, SetPicture, random, services)
-    {
-    }
-};
+using Rig = GameRig<RecordingAnimalScreen, AnimalGame>;
 
 inline QSet<int> startTiles(const AnimalGame& game)
 {
