@@ -88,4 +88,18 @@ struct PictureGameParts {
     }
 };
 
+// A picture game's rules over those parts, with a screen that records what
+// the window would show.
+template <typename Screen, typename Game>
+struct GameRig : PictureGameParts {
+    Screen screen;
+    Game game;
+
+    explicit GameRig(int textCount = 20, std::uint32_t seed = 1)
+        : PictureGameParts(textCount, seed)
+        , game(screen, set, SetPicture, random, services)
+    {
+    }
+};
+
 } // namespace lumora::test

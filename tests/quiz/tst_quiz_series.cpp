@@ -1,53 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "activities/quiz/QuizSeries.h"
-#include "support/Fakes.h"
+// The quiz's rules: grades, where the answers stand, the order of a bank,
+// a question opened, answered and timed out, and whole series.
+
+#include "QuizFixture.h"
 
 #include <QtTest>
-#include <algorithm>
 
 using namespace lumora;
-
-namespace {
-
-// Record n of a bank has the key (n % 3) + 1; its answers name the record.
-QString fixtureRecord(int id)
-{
-    if ((id >= 1 && id <= 262) || (id >= 401 && id <= 483))
-        return QStringLiteral("Pytanie %1*A%1*B%1*C%1*%2").arg(id).arg(id % 3 + 1);
-    return {};
-}
-
-QString rightAnswerOf(int id)
-{
-    const QString letters = QStringLiteral("ABC");
-    return QStringLiteral("%1%2").arg(letters.at(id % 3)).arg(id);
-}
-
-struct Quiz {
-    test::FakeServices fakes;
-    Random random { Random::Seeding::Fixed, 11 };
-    QuizSeries series;
-    explicit Quiz(QuizSeries::RecordSource records = fixtureRecord)
-        : series(fakes.services(), random, std::move(records))
-    {
-    }
-    const QuizScreen& screen() const { return series.screen(); }
-    int currentId(QuizBank bank) const
-    {
-        const auto& order = bank == QuizBank::A ? series.QuizOrderA : series.QuizOrderB;
-        return order[series.QuizPos] + (bank == QuizBank::B ? 400 : 0);
-    }
-    // The label (1..3) that shows the right answer of the open question.
-    int rightLabel(QuizBank bank) const
-    {
-        const auto& answers = screen().answers;
-        const auto it = std::find(answers.begin(), answers.end(), rightAnswerOf(currentId(bank)));
-        return it == answers.end() ? 0 : int(it - answers.begin()) + 1;
-    }
-    int wrongLabel(QuizBank bank) const { return rightLabel(bank) % 3 + 1; }
-};
-
-} // namespace
+using namespace lumora::test;
 
 class TestQuizSeries : public QObject {
     Q_OBJECT
@@ -70,6 +30,7 @@ private slots:
         QTest::newRow("10") << 10 << "Wszystkie odpowiedzi poprawne - celujący"
                             << "Jesteś fantastyczny, ale nie wpadaj w samouwielbienie.";
     }
+
     void grades()
     {
         QFETCH(int, right);
@@ -106,6 +67,7 @@ private slots:
         QTest::newRow("k3 s2") << 3 << 2 << "231";
         QTest::newRow("k3 s3") << 3 << 3 << "123";
     }
+
     void placement()
     {
         QFETCH(int, key);
@@ -180,6 +142,7 @@ private slots:
         QTest::newRow("A after 262") << int(QuizBank::A) << 262;
         QTest::newRow("B after 83") << int(QuizBank::B) << 83;
     }
+
     void wrapAround()
     {
         QFETCH(int, bank);
@@ -343,27 +306,6 @@ private slots:
         QVERIFY(!arrowDuringPause);
     }
 
-    // The time a question gives: the teacher's choice always holds; without
-    // one, a pupil with a screen reader gets the long time.
-    void questionSeconds_data()
-    {
-        QTest::addColumn<int>("chosen"); // -1: none chosen
-        QTest::addColumn<bool>("screenReader");
-        QTest::addColumn<int>("seconds");
-        QTest::newRow("none chosen") << -1 << false << 9;
-        QTest::newRow("none chosen, screen reader") << -1 << true << 30;
-        QTest::newRow("standard chosen, screen reader") << 9 << true << 9;
-        QTest::newRow("no limit chosen, screen reader") << 0 << true << 0;
-        QTest::newRow("long chosen") << 30 << false << 30;
-    }
-    void questionSeconds()
-    {
-        QFETCH(int, chosen);
-        QFETCH(bool, screenReader);
-        QFETCH(int, seconds);
-        QCOMPARE(QuizSeries::questionSeconds(chosen < 0 ? std::nullopt : std::optional<int>(chosen), screenReader), seconds);
-    }
-
     // The verdict of a closed question, for the pupil who listens: one per
     // way of closing it, and none while a question is open.
     void verdicts_data()
@@ -374,6 +316,7 @@ private slots:
         QTest::newRow("wrong") << "wrong" << "Źle. Dobra odpowiedź: %1.";
         QTest::newRow("time out") << "time" << "Czas minął. Dobra odpowiedź: %1.";
     }
+
     void verdicts()
     {
         QFETCH(QString, how);
@@ -445,6 +388,7 @@ private slots:
         QTest::newRow("long") << 30 << "30";
         QTest::newRow("no limit") << 0 << ""; // no seconds: the dial says so
     }
+
     void questionTime()
     {
         QFETCH(int, seconds);
@@ -535,232 +479,6 @@ private slots:
         QCOMPARE(q.series.RightSlot, empty);
         q.series.AnswerClick(empty);
         QCOMPARE(q.series.RightCount, 1);
-    }
-
-    // With the switch off the clock starts with the question, as it always
-    // did, and nothing is read.
-    void switchOffChangesNothing()
-    {
-        Quiz q;
-        q.series.StartQuiz(QuizBank::B);
-        q.series.NextQuestion(QuizBank::B);
-        QVERIFY(q.screen().clockRunning);
-        QVERIFY(q.fakes.speech.said.isEmpty());
-        q.series.Tick();
-        QCOMPARE(q.screen().TimeLab, QStringLiteral("8"));
-    }
-
-    void questionIsReadWithNumberedAnswers()
-    {
-        Quiz q;
-        q.fakes.reading.setSwitch(true);
-        q.series.StartQuiz(QuizBank::B);
-        q.series.NextQuestion(QuizBank::B);
-        const auto& a = q.screen().answers;
-        QCOMPARE(q.fakes.speech.said,
-            QStringList { QStringLiteral("Pytanie numer: 1. Pytanie %1. Odpowiedź 1: %2. Odpowiedź 2: %3. Odpowiedź 3: %4.")
-                              .arg(q.currentId(QuizBank::B))
-                              .arg(a[0], a[1], a[2]) });
-    }
-
-    // The nine seconds start when the reading of the question has ended,
-    // however it ends; until then the answers can already be chosen.
-    void clockStartsWhenTheReadingEnds_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("read to the end") << "finish";
-        QTest::newRow("the service failed") << "fail";
-        QTest::newRow("Escape") << "escape";
-        QTest::newRow("F5, then read to the end") << "again";
-    }
-    void clockStartsWhenTheReadingEnds()
-    {
-        QFETCH(QString, how);
-        Quiz q;
-        q.fakes.reading.setSwitch(true);
-        q.series.StartQuiz(QuizBank::A);
-        q.series.NextQuestion(QuizBank::A);
-        QVERIFY(!q.screen().clockRunning);
-        QVERIFY(q.screen().answerOpen);
-        QCOMPARE(q.screen().TimeLab, QStringLiteral("9"));
-        q.series.Tick(); // a stray tick while reading costs nothing
-        QCOMPARE(q.series.SecondsLeft, 9);
-        if (how == "again") {
-            q.fakes.reading.readAgain();
-            QVERIFY(!q.screen().clockRunning); // waits for the new reading
-            QCOMPARE(q.fakes.speech.said.size(), 2);
-        }
-        if (how == "escape")
-            q.fakes.reading.stop();
-        else
-            q.fakes.speech.finish(how == "fail" ? SpeechEnd::Failed : SpeechEnd::Finished);
-        QVERIFY(q.screen().clockRunning);
-        q.series.Tick();
-        QCOMPARE(q.screen().TimeLab, QStringLiteral("8"));
-    }
-
-    // An answer while the question is read: the verdict is read instead, and
-    // the question's reading, cut short, starts no clock.
-    void answerDuringTheReadingIsJudgedAndReadAtOnce()
-    {
-        Quiz q;
-        q.fakes.reading.setSwitch(true);
-        q.series.StartQuiz(QuizBank::A);
-        q.series.NextQuestion(QuizBank::A);
-        q.series.AnswerClick(q.rightLabel(QuizBank::A));
-        QCOMPARE(q.series.RightCount, 1);
-        QCOMPARE(q.fakes.speech.said.last(), QStringLiteral("Dobrze!"));
-        q.fakes.speech.finish();
-        QVERIFY(!q.screen().clockRunning);
-        QVERIFY(!q.screen().answerOpen);
-    }
-
-    void verdictsAreRead()
-    {
-        Quiz q;
-        q.fakes.reading.setSwitch(true);
-        q.series.StartQuiz(QuizBank::A);
-        q.series.NextQuestion(QuizBank::A);
-        const int wrong = q.wrongLabel(QuizBank::A);
-        const QString right = q.screen().answers[q.rightLabel(QuizBank::A) - 1];
-        q.series.AnswerClick(wrong);
-        QCOMPARE(q.fakes.speech.said.last(), QStringLiteral("Źle. Dobra odpowiedź: %1.").arg(right));
-        // The verdict comes after the answer's sound, which holds the window.
-        QCOMPARE(q.fakes.sound.played.size(), 1);
-
-        q.series.NextQuestion(QuizBank::A);
-        const QString right2 = q.screen().answers[q.rightLabel(QuizBank::A) - 1];
-        q.fakes.speech.finish();
-        for (int i = 0; i < 9; ++i)
-            q.series.Tick();
-        QCOMPARE(q.fakes.speech.said.last(), QStringLiteral("Czas minął. Dobra odpowiedź: %1.").arg(right2));
-    }
-
-    void seriesEndReadsVerdictGradeAndComment()
-    {
-        Quiz q;
-        q.fakes.reading.setSwitch(true);
-        q.series.StartQuiz(QuizBank::B);
-        for (int i = 1; i <= 10; ++i) {
-            q.series.NextQuestion(QuizBank::B);
-            q.fakes.speech.finish();
-            q.series.AnswerClick(i <= 3 ? q.rightLabel(QuizBank::B) : q.wrongLabel(QuizBank::B));
-        }
-        const QString spoken = q.fakes.speech.said.last();
-        QVERIFY2(spoken.startsWith(QStringLiteral("Źle. Dobra odpowiedź: ")), qPrintable(spoken));
-        QVERIFY2(spoken.endsWith(QStringLiteral(" 3 odpowiedzi poprawne - niedostateczny. "
-                                                "Jest fatalnie. Nie wpadaj w rozpacz, tylko pracuj.")),
-            qPrintable(spoken));
-        // F5 on the start prompt of a new series reads the prompt.
-        q.series.StartQuiz(QuizBank::A);
-        q.fakes.reading.readAgain();
-        QCOMPARE(q.fakes.speech.said.last(), QuizSeries::StartPrompt);
-    }
-
-    // The teacher's results ("Zapisuj wyniki").
-    void resultsSwitchedOffRecordNothing()
-    {
-        Quiz q;
-        q.series.StartQuiz(QuizBank::A);
-        for (int i = 1; i <= 10; ++i) {
-            q.series.NextQuestion(QuizBank::A);
-            q.series.AnswerClick(q.rightLabel(QuizBank::A));
-        }
-        QVERIFY(q.fakes.results.recorded.isEmpty());
-    }
-
-    void aFinishedSeriesIsRecordedWithEveryAnswer()
-    {
-        Quiz q;
-        q.fakes.results.on = true;
-        q.series.setRegisterNumber(12);
-        q.series.StartQuiz(QuizBank::B);
-        QStringList asked, chosen;
-        for (int i = 1; i <= 10; ++i) {
-            q.series.NextQuestion(QuizBank::B);
-            asked.append(q.screen().LPytanie);
-            q.fakes.results.now += 1000 * i; // question i takes i seconds
-            if (i == 4) { // the time runs out
-                while (q.series.AnswerOpen)
-                    q.series.Tick();
-                chosen.append(QString());
-                continue;
-            }
-            const int label = i <= 7 ? q.rightLabel(QuizBank::B) : q.wrongLabel(QuizBank::B);
-            chosen.append(q.screen().answers[label - 1]);
-            q.series.AnswerClick(label);
-        }
-        QCOMPARE(q.fakes.results.recorded.size(), 1);
-        const ResultRecord r = q.fakes.results.recorded[0];
-        QCOMPARE(r.kind, ResultKind::Quiz);
-        QCOMPARE(r.activity, QStringLiteral("Rekordy w świecie przyrody"));
-        QCOMPARE(r.setName, QStringLiteral("Rekordy w świecie przyrody"));
-        QCOMPARE(r.setChecksum.size(), 8);
-        QCOMPARE(r.registerNumber, std::optional<int>(12));
-        QCOMPARE(r.grade, std::optional<int>(2)); // 6 right: three, then a time-out, then three more
-        QCOMPARE(r.questions.size(), 10);
-        for (int i = 0; i < 10; ++i) {
-            QCOMPARE(r.questions[i].question, asked[i]);
-            QCOMPARE(r.questions[i].chosen, chosen[i]);
-            QCOMPARE(r.questions[i].right, i < 7 && i != 3);
-            if (i == 3)
-                QVERIFY(!r.questions[i].seconds);
-            else
-                QCOMPARE(r.questions[i].seconds, std::optional<double>(i + 1));
-        }
-
-        // The next series starts afresh: ten more answers, one more file.
-        for (int i = 1; i <= 10; ++i) {
-            q.series.NextQuestion(QuizBank::B);
-            q.series.AnswerClick(q.rightLabel(QuizBank::B));
-        }
-        QCOMPARE(q.fakes.results.recorded.size(), 2);
-        QCOMPARE(q.fakes.results.recorded[1].questions.size(), 10);
-        QCOMPARE(q.fakes.results.recorded[1].grade, std::optional<int>(6));
-        QCOMPARE(q.fakes.results.recorded[1].setChecksum, r.setChecksum);
-    }
-
-    void theSetsOwnQuestionsAreRecordedUnderTheSet()
-    {
-        QStringList records;
-        for (int i = 1; i <= 12; ++i)
-            records.append(QStringLiteral("Pytanie zestawu %1*tak*nie*może*1").arg(i));
-        test::FakeServices fakes;
-        fakes.results.on = true;
-        Random random { Random::Seeding::Fixed, 3 };
-        QuizSeries series(fakes.services(), random, fixtureRecord, [&] { return SetQuestions { QStringLiteral("Ptaki"), records }; });
-        series.StartQuiz(QuizBank::A);
-        for (int i = 1; i <= 10; ++i) {
-            series.NextQuestion(QuizBank::A);
-            series.AnswerClick(1);
-        }
-        QCOMPARE(fakes.results.recorded.size(), 1);
-        QCOMPARE(fakes.results.recorded[0].setName, QStringLiteral("Ptaki"));
-        QCOMPARE(fakes.results.recorded[0].setChecksum, contentChecksum(records));
-        QCOMPARE(fakes.results.recorded[0].activity, QStringLiteral("Sprawdź, ile wiesz"));
-        QVERIFY(fakes.results.recorded[0].questions[0].question.startsWith(QStringLiteral("Pytanie zestawu")));
-    }
-
-    void gradeNumbers_data()
-    {
-        QTest::addColumn<int>("right");
-        QTest::addColumn<int>("grade");
-        for (int r = 0; r <= 5; ++r)
-            QTest::addRow("%d right", r) << r << 1;
-        QTest::newRow("6 right") << 6 << 2;
-        QTest::newRow("7 right") << 7 << 3;
-        QTest::newRow("8 right") << 8 << 4;
-        QTest::newRow("9 right") << 9 << 5;
-        QTest::newRow("10 right") << 10 << 6;
-    }
-    void gradeNumbers()
-    {
-        QFETCH(int, right);
-        QFETCH(int, grade);
-        QCOMPARE(QuizSeries::gradeNumber(right), grade);
-        // The number and the words of the grade agree.
-        static const char* words[] = { "niedostateczny", "dopuszczający", "dostateczny", "dobry", "bardzo dobry", "celujący" };
-        QVERIFY(QuizSeries::gradeLine(right).endsWith(QString::fromUtf8(words[grade - 1])));
     }
 };
 
