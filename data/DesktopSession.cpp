@@ -33,7 +33,7 @@ void watchStart(QtMsgType type, const QMessageLogContext& context, const QString
         g_previous(type, context, message);
 }
 
-bool named(const char* variable)
+[[maybe_unused]] bool named(const char* variable)
 {
     const char* value = std::getenv(variable);
     return value && *value;
@@ -55,8 +55,11 @@ QString noDesktopMessage(const char* program)
 void requireDesktopSession(const char* program)
 {
     g_program = program;
+#ifndef _WIN32
+    // Windows always has its desktop; only a failing start is watched there.
     if (!named("QT_QPA_PLATFORM") && !named("DISPLAY") && !named("WAYLAND_DISPLAY"))
         endWithoutDesktop();
+#endif
     g_previous = qInstallMessageHandler(watchStart);
 }
 

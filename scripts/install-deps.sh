@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages needed to build, run and test Lumora.
 # Runs apt-get only for what is missing; uses sudo when not root.
+# --windows adds what the Windows build needs (scripts/windows/): the
+# mingw-w64 compiler, nasm, wine64, NSIS and the tools that sign the setup.
 # qt6-declarative-dev: Debian 12's qt6-speech-dev headers and CMake package
 # need its QML integration header, though the package does not depend on it.
 set -euo pipefail
@@ -22,6 +24,13 @@ packages=(
   qt6-declarative-dev
   lintian appstream man-db
 )
+if [ "${1:-}" = --windows ]; then
+  packages+=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    nasm ninja-build dpkg-dev xz-utils
+    wine wine64 nsis osslsigncode
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

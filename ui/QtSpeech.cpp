@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QtSpeech.h"
 
+#ifdef Q_OS_WIN
+#include "ui/WindowsDesktop.h"
+#else
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#endif
 #include <QLocale>
 #include <QTextToSpeech>
 #include <QThread>
@@ -13,6 +17,17 @@
 
 namespace lumora::ui {
 
+namespace {
+
+// Windows' own speech (SAPI), speech-dispatcher elsewhere.
+#ifdef Q_OS_WIN
+const QString kEngine = QStringLiteral("sapi");
+#else
+const QString kEngine = QStringLiteral("speechd");
+#endif
+
+} // namespace
+
 // Lives on the speech thread and owns the QTextToSpeech object there. It
 // tells the window's side what happens through queued signals.
 class SpeechWorker final : public QObject {
@@ -20,7 +35,7 @@ class SpeechWorker final : public QObject {
 public:
     void start()
     {
-        m_tts = new QTextToSpeech(QStringLiteral("speechd"), this);
+        m_tts = new QTextToSpeech(kEngine, this);
         // The speechd engine reports from speech-dispatcher's own thread.
         connect(m_tts, &QTextToSpeech::stateChanged, this, &SpeechWorker::ttsState, Qt::QueuedConnection);
         const SpeechState state = chooseVoice();
@@ -72,7 +87,7 @@ private slots:
 private:
     SpeechState chooseVoice()
     {
-        if (m_tts->engine() != QLatin1String("speechd"))
+        if (m_tts->engine() != kEngine)
             return SpeechState::NoService;
         const QList<QLocale> locales = m_tts->availableLocales();
         if (locales.isEmpty())
@@ -87,6 +102,24 @@ private:
         return SpeechState::NoPolishVoice;
     }
 
+#ifdef Q_OS_WIN
+    // NVDA, Narrator and the other screen readers raise Windows' own flag
+    // (SPI_GETSCREENREADER) while they run; it is asked now and then
+    // followed, since Windows tells only top-level windows of a change.
+    void watchScreenReader()
+    {
+        m_readerRunning = screenReaderRunning();
+        emit screenReader(m_readerRunning);
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [this] {
+            const bool running = screenReaderRunning();
+            if (running != m_readerRunning)
+                emit screenReader(m_readerRunning = running);
+        });
+        poll->start(1000);
+    }
+    bool m_readerRunning = false;
+#else
     // Orca and other screen readers set ScreenReaderEnabled on the
     // accessibility bus; asked once and then followed.
     void watchScreenReader()
@@ -105,6 +138,7 @@ private:
         bus.connect(service, path, properties, QStringLiteral("PropertiesChanged"), this,
             SLOT(a11yStatusChanged(QString, QVariantMap, QStringList)));
     }
+#endif
 
     void ttsState(QTextToSpeech::State state)
     {
