@@ -55,8 +55,14 @@ QString noDesktopMessage(const char* program)
 void requireDesktopSession(const char* program)
 {
     g_program = program;
-#ifndef _WIN32
+#ifdef _WIN32
     // Windows always has its desktop; only a failing start is watched there.
+    // Its letters are laid out by FreeType, as on Linux, so that every
+    // caption keeps the Linux build's width and wrapping (Windows' own
+    // engine hints the advances to whole pixels).
+    if (!named("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#else
     if (!named("QT_QPA_PLATFORM") && !named("DISPLAY") && !named("WAYLAND_DISPLAY"))
         endWithoutDesktop();
 #endif

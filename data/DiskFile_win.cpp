@@ -71,6 +71,19 @@ std::wstring nativePath(const QString& path)
     return QDir::toNativeSeparators(path).toStdWString();
 }
 
+// Whether another program holds the file open without letting it be
+// replaced. Windows answers a rename over such a file with "access
+// denied", as for a file the user may not change.
+bool heldOpen(const std::wstring& path)
+{
+    HANDLE h = ::CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return ::GetLastError() == ERROR_SHARING_VIOLATION;
+    ::CloseHandle(h);
+    return false;
+}
+
 } // namespace
 
 bool flushToDisk(int fd)
@@ -98,7 +111,11 @@ int replaceFile(const QString& from, const QString& to)
         return EACCES;
     if (::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return 0;
-    return lastErrno();
+    const DWORD code = ::GetLastError();
+    if (code == ERROR_ACCESS_DENIED && heldOpen(target))
+        return kFileInUse;
+    const int error = errnoForWindowsError(code);
+    return error ? error : EIO;
 }
 
 void syncFolder(const QString&)

@@ -143,6 +143,11 @@ qt_module qt6-speech
 qt_module qt6-imageformats -DFEATURE_jasper=OFF -DFEATURE_mng=OFF \
   -DFEATURE_system_webp=OFF -DFEATURE_system_tiff=OFF
 
+# Qt's Polish texts: the same .qm files as the Linux build's
+# (qt6-translations-l10n), where QLibraryInfo of this Qt looks.
+mkdir -p "$sdk/translations"
+cp /usr/share/qt6/translations/qtbase_pl.qm "$sdk/translations/"
+
 printf '%s\n' "$stamp" > "$sdk/lumora-sdk.stamp"
 du -sh "$sdk"
 echo "Windows SDK ready in $sdk."

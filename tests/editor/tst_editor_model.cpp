@@ -172,6 +172,9 @@ private slots:
     void recoveryCopyKeepsUnsavedWork();
     void webBrowserIsFound_data();
     void webBrowserIsFound();
+#ifdef Q_OS_WIN
+    void programDataFolderOnWindows();
+#endif
     void programDataFolderIsRecognised_data();
     void programDataFolderIsRecognised();
     void setFileNames_data();
@@ -527,6 +530,9 @@ void TestEditorModel::programDataFolder_data()
 
 void TestEditorModel::programDataFolder()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Linux's folders; Windows has its own (programDataFolderOnWindows)");
+#endif
     QFETCH(bool, runnable);
     QFETCH(QString, xdg);
     QFETCH(QString, expected);
@@ -680,6 +686,9 @@ void TestEditorModel::webBrowserIsFound_data()
 
 void TestEditorModel::webBrowserIsFound()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows itself finds the default browser");
+#endif
     QFETCH(QStringList, programs);
     QFETCH(QString, browserVariable);
     QFETCH(bool, found);
@@ -717,9 +726,29 @@ void TestEditorModel::programDataFolderIsRecognised()
     QTemporaryDir dir;
     for (const char* d : { "prog/Data", "other/Data", "documents/Data" })
         QVERIFY(QDir(dir.path()).mkpath(QLatin1String(d)));
+#ifdef Q_OS_WIN
+    QVERIFY(writeFile(dir.path() + "/other/lumora.exe", "MZ"));
+#else
     QVERIFY(writeFile(dir.path() + "/other/lumora", "#!"));
+#endif
     QCOMPARE(isProgramDataFolder(dir.path() + "/" + folder, dir.path() + "/prog/Data"), program);
 }
+
+#ifdef Q_OS_WIN
+// The program folder is read-only on Windows: the editor saves into the
+// user's own folder, which Lumora lists too, even when it runs from the
+// program folder.
+void TestEditorModel::programDataFolderOnWindows()
+{
+    QTemporaryDir dir;
+    const QString prog = dir.path() + "/prog";
+    QDir().mkpath(prog + "/Data");
+    QVERIFY(writeFile(prog + "/lumora.exe", "MZ"));
+    QProcessEnvironment env;
+    env.insert("LOCALAPPDATA", "C:\\Users\\Ola\\AppData\\Local");
+    QCOMPARE(editor::programDataFolder(prog, env), QStringLiteral("C:\\Users\\Ola\\AppData\\Local\\Lumora\\Data"));
+}
+#endif
 
 QTEST_MAIN(TestEditorModel)
 #include "tst_editor_model.moc"

@@ -252,28 +252,32 @@ bool writeSetFile(const QString& path, const SetFileContents& contents, QString*
     // ".tmp", so that such a file is never listed as a set (sets are the
     // names ending in "dat").
     removeStaleTemporaries(dir);
-    QTemporaryFile temp(tempTemplate(target));
-    if (!temp.open())
-        return fail(QStringLiteral("%1: nie można utworzyć pliku tymczasowego (%2)").arg(dir, fileErrorReason(temp)));
-    if (!writeAll(temp.handle(), bytes))
-        return fail(QStringLiteral("%1: nie można zapisać (%2)").arg(path, systemError()));
-    if (!flushToDisk(temp.handle()))
-        return fail(QStringLiteral("%1: nie można zapisać na dysk (%2)").arg(path, systemError()));
-    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
-    if (target.exists())
-        permissions = target.permissions();
-    temp.setPermissions(permissions);
-    temp.close();
+    QString temporary;
+    {
+        QTemporaryFile temp(tempTemplate(target));
+        if (!temp.open())
+            return fail(QStringLiteral("%1: nie można utworzyć pliku tymczasowego (%2)").arg(dir, fileErrorReason(temp)));
+        if (!writeAll(temp.handle(), bytes))
+            return fail(QStringLiteral("%1: nie można zapisać (%2)").arg(path, systemError()));
+        if (!flushToDisk(temp.handle()))
+            return fail(QStringLiteral("%1: nie można zapisać na dysk (%2)").arg(path, systemError()));
+        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        if (target.exists())
+            permissions = target.permissions();
+        temp.setPermissions(permissions);
+        temp.setAutoRemove(false);
+        temporary = temp.fileName();
+    } // Closed only here: Windows keeps a temporary file open as long as its object, and replaces no open file.
 
     QStringList problems;
-    if (!verifySetFile(temp.fileName(), &problems))
+    if (!verifySetFile(temporary, &problems)) {
+        QFile::remove(temporary);
         return fail(QStringLiteral("%1: zapisany zestaw nie przeszedł sprawdzenia: %2").arg(path, problems.join(QStringLiteral("; "))));
-
-    // Windows replaces no file that is still open: the temporary one is
-    // closed above.
-    if (const int replaced = replaceFile(temp.fileName(), target.absoluteFilePath()))
+    }
+    if (const int replaced = replaceFile(temporary, target.absoluteFilePath())) {
+        QFile::remove(temporary);
         return fail(QStringLiteral("%1: nie można zapisać (%2)").arg(path, fileErrorReason(replaced)));
-    temp.setAutoRemove(false);
+    }
     syncFolder(dir);
     return true;
 }
