@@ -7,7 +7,7 @@
 #include "data/SetMessages.h"
 #include "data/Settings.h"
 #include "data/TextLines.h"
-#include "core/Services.h"
+#include "services/Services.h"
 
 #include <QDir>
 #include <QFile>

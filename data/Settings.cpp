@@ -5,7 +5,7 @@
 #include "data/DiskFile.h"
 #include "data/FileReason.h"
 #include "data/TextLines.h"
-#include "core/Services.h"
+#include "services/Services.h"
 
 #include <QDir>
 #include <QFile>

@@ -116,6 +116,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Reading aloud: the text-to-speech library comes through shlibdeps, its
 # speechd engine is a plugin loaded at run time; the speech service and its
 # Polish voice are recommended (without them the program plays as usual).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2, qt6-speech-speechd-plugin")
+# The question import of the editor and lumora-pak opens workbooks and
+# documents with QuaZip (named here too, though shlibdeps finds it).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2, qt6-speech-speechd-plugin, libquazip1-qt6-1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng")
 include(CPack)

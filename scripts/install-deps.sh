@@ -6,6 +6,9 @@
 # mingw-w64 compiler, nasm, wine64, NSIS and the tools that sign the setup.
 # qt6-declarative-dev: Debian 12's qt6-speech-dev headers and CMake package
 # need its QML integration header, though the package does not depend on it.
+# libquazip1-qt6-dev: the zip container of the workbooks and documents the
+# question import reads (.xlsx, .ods, .docx, .odt). libreoffice-*-nogui
+# convert test fixtures by hand only; no build or test needs them.
 set -euo pipefail
 
 packages=(
@@ -22,6 +25,7 @@ packages=(
   qt6-image-formats-plugins qt6-translations-l10n
   qt6-speech-dev qt6-speech-speechd-plugin
   qt6-declarative-dev
+  libquazip1-qt6-dev
   lintian appstream man-db
 )
 if [ "${1:-}" = --windows ]; then

@@ -1,39 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ActivityMenu.h"
 
+#include <algorithm>
+
 namespace lumora::shell {
 
 namespace {
 
+using enum Activity;
+using W = ActivityWindow;
+
 const ActivityEntry kActivities[] = {
-    { 1, Caption::LSprawdzText, "Sprawdz", 80, { Clock::Puzzle }, Clock::Quiz },
-    { 2, Caption::LStoliceText, "Rekordy", 140, { Clock::Puzzle }, Clock::Quiz },
-    { 3, Caption::LPuzzleText, "Puzzle", 260, { Clock::Quiz }, std::nullopt },
-    { 4, Caption::LCoToText, "Coto", 200, { Clock::Quiz, Clock::Puzzle }, std::nullopt },
-    { 6, Caption::LWielcyText, "Przyrodnicy", 460, { Clock::Quiz, Clock::Puzzle }, std::nullopt },
-    { 7, Caption::LMapyText, "Gdzie", 400, { Clock::Quiz, Clock::Puzzle }, std::nullopt },
-    { 8, Caption::LNapAutorzy, "OProgramie", 500, { Clock::Quiz, Clock::Puzzle }, std::nullopt },
+    { Quiz, HotSpot::LSprawdz, Caption::LSprawdzText, W::Form2, "Sprawdz", 80, { Clock::Puzzle }, Clock::Quiz },
+    { Records, HotSpot::LStolice, Caption::LStoliceText, W::Form2, "Rekordy", 140, { Clock::Puzzle }, Clock::Quiz },
+    { Recognise, HotSpot::LPanstwo, Caption::LCoToText, W::FormGdzie, "Coto", 200, { Clock::Quiz, Clock::Puzzle }, std::nullopt },
+    { Puzzle, HotSpot::LPuzzle, Caption::LPuzzleText, W::FormPuz, "Puzzle", 260, { Clock::Quiz }, std::nullopt },
+    { Continents, HotSpot::LMapy, Caption::LMapyText, W::Fmapy, "Gdzie", 400, { Clock::Quiz, Clock::Puzzle }, std::nullopt },
+    { Naturalists, HotSpot::LWielcy, Caption::LWielcyText, W::FOdkrywcy, "Przyrodnicy", 460, { Clock::Quiz, Clock::Puzzle }, std::nullopt },
+    { About, HotSpot::LAutorzy, Caption::LNapAutorzy, W::FAutor, "OProgramie", 500, { Clock::Quiz, Clock::Puzzle }, std::nullopt },
 };
 
-struct HoverEntry {
-    HotSpot spot;
-    int quietFor; // the activity whose own button does nothing; -1 never
-    std::optional<Caption> caption;
-};
-
-const HoverEntry kHover[] = {
-    { HotSpot::LSprawdz, 1, Caption::LSprawdzText },
-    { HotSpot::LStolice, 2, Caption::LStoliceText },
-    { HotSpot::LPuzzle, 3, Caption::LPuzzleText },
-    { HotSpot::LPanstwo, 4, Caption::LCoToText },
-    { HotSpot::LMapy, 7, Caption::LMapyText },
-    { HotSpot::LWielcy, 6, Caption::LWielcyText },
-    { HotSpot::LAutorzy, 8, Caption::LNapAutorzy },
-    { HotSpot::LPomoc, -1, Caption::LPomocText },
-    { HotSpot::LPrzyciski, -1, std::nullopt },
-};
-
-bool isQuiz(int code) { return code == 1 || code == 2; }
+bool isQuiz(Activity code) { return code == Quiz || code == Records; }
 
 // Marks a switch as running for as long as it is in scope, also when an
 // error ends the switch early.
@@ -52,7 +39,12 @@ private:
 
 } // namespace
 
-const ActivityEntry* activityEntry(int code)
+std::span<const ActivityEntry> activities()
+{
+    return kActivities;
+}
+
+const ActivityEntry* activityEntry(Activity code)
 {
     for (const ActivityEntry& e : kActivities)
         if (e.code == code)
@@ -87,7 +79,7 @@ void ActivityMenu::setCaption(Caption c, const QColor& color)
     m_view.setCaptionColor(c, color);
 }
 
-void ActivityMenu::click(int code)
+void ActivityMenu::click(Activity code)
 {
     const ActivityEntry* entry = activityEntry(code);
     if (!entry || m_switching)
@@ -103,7 +95,6 @@ void ActivityMenu::click(int code)
     if (isQuiz(code) && isQuiz(CurrentActivity)) {
         MarkCaptionAtRest();
         CurrentActivity = code;
-        m_view.activityChanged(code);
         MarkCaptionActive();
         ShowHeading();
         m_view.startQuiz(code);
@@ -114,7 +105,6 @@ void ActivityMenu::click(int code)
     ComputeZoomTarget();
     MarkCaptionAtRest();
     CurrentActivity = code;
-    m_view.activityChanged(code);
     MarkCaptionActive();
     ShowHeading();
     OpenCurrentActivity();
@@ -124,10 +114,10 @@ void ActivityMenu::click(int code)
 
 void ActivityMenu::CloseCurrentActivity()
 {
-    if (CurrentActivity != 0)
+    if (CurrentActivity != Activity::None)
         m_view.closeActivityWindow(CurrentActivity);
     m_view.processPendingMessages();
-    if (CurrentActivity != 0)
+    if (CurrentActivity != Activity::None)
         m_view.zoomClose(ZoomOrigin, ZoomTarget);
 }
 
@@ -135,7 +125,7 @@ void ActivityMenu::OpenCurrentActivity()
 {
     m_view.zoomOpen(ZoomOrigin, ZoomTarget);
     m_view.processPendingMessages();
-    if (CurrentActivity == 6)
+    if (CurrentActivity == Activity::Naturalists)
         m_view.selectFirstNaturalist();
     m_view.showActivityWindow(CurrentActivity);
 }
@@ -172,16 +162,20 @@ void ActivityMenu::ResetMenuCaptions()
 
 void ActivityMenu::hover(HotSpot spot)
 {
-    for (const HoverEntry& h : kHover) {
-        if (h.spot != spot)
-            continue;
-        if (h.quietFor == CurrentActivity)
+    // An activity's own button does nothing while it is open; the help
+    // button always reddens; the column under the buttons only clears.
+    std::optional<Caption> caption;
+    if (spot == HotSpot::LPomoc) {
+        caption = Caption::LPomocText;
+    } else if (spot != HotSpot::LPrzyciski) {
+        const auto row = std::ranges::find(kActivities, spot, &ActivityEntry::hotSpot);
+        if (row == std::end(kActivities) || row->code == CurrentActivity)
             return;
-        ResetMenuCaptions();
-        if (h.caption && m_captions[int(*h.caption)] != MenuHoverColor)
-            setCaption(*h.caption, MenuHoverColor);
-        return;
+        caption = row->caption;
     }
+    ResetMenuCaptions();
+    if (caption && m_captions[int(*caption)] != MenuHoverColor)
+        setCaption(*caption, MenuHoverColor);
 }
 
 namespace {

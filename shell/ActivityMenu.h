@@ -9,8 +9,9 @@
 //
 //   ActivityMenu menu(view);
 //   menu.setCentre(512, 369);
-//   menu.click(3); // closes what is open, zooms, shows the puzzle
+//   menu.click(Activity::Puzzle); // closes what is open, zooms, shows the puzzle
 
+#include "shell/Activity.h"
 #include "shell/Efekty.h"
 
 #include <QColor>
@@ -19,6 +20,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <span>
 
 namespace lumora::shell {
 
@@ -30,37 +32,44 @@ inline constexpr int kCaptionCount = 8;
 
 // Hot spots that answer the mouse moving over them.
 enum class HotSpot { LSprawdz, LStolice, LPuzzle, LPanstwo, LMapy, LWielcy, LAutorzy, LPomoc, LPrzyciski };
+inline constexpr int kHotSpotCount = 9;
+
+// The windows the activities open; both quizzes share Form2.
+enum class ActivityWindow { Form2, FormPuz, FormGdzie, FOdkrywcy, Fmapy, FAutor };
+inline constexpr int kActivityWindowCount = 6;
 
 struct ActivityEntry {
-    int code;
-    Caption caption;
+    Activity code;
+    HotSpot hotSpot; // the round button that opens it
+    Caption caption; // the label beside that button
+    ActivityWindow window;
     const char* heading; // resource of the heading strip
     int originY; // ZoomOrigin is (600, originY)
     QList<Clock> clocksFirst; // stopped on every click of this button
     std::optional<Clock> clockAfter; // stopped only when switching
 };
 
-// The menu's table; nullptr for a code that is not an activity (0, 5).
-const ActivityEntry* activityEntry(int code);
+// The menu's table, in the order the buttons are painted down the column.
+std::span<const ActivityEntry> activities();
+// Its row for a code; nullptr for None.
+const ActivityEntry* activityEntry(Activity code);
 
 // What the switching needs the main window to do.
 class MenuView {
 public:
     virtual ~MenuView() = default;
     virtual void stopClock(Clock clock) = 0;
-    virtual void closeActivityWindow(int code) = 0;
-    virtual void showActivityWindow(int code) = 0;
+    virtual void closeActivityWindow(Activity code) = 0;
+    virtual void showActivityWindow(Activity code) = 0;
     virtual void selectFirstNaturalist() = 0;
     virtual void processPendingMessages() = 0;
     virtual void zoomOpen(QPoint origin, const ZoomRect& target) = 0;
     virtual void zoomClose(QPoint origin, const ZoomRect& target) = 0;
     virtual void showHeading(const QString& resource) = 0;
     virtual void setCaptionColor(Caption caption, const QColor& color) = 0;
-    virtual void startQuiz(int code) = 0;
+    virtual void startQuiz(Activity code) = 0;
     virtual void openSetChooser() = 0;
     virtual void openSettings() = 0;
-    // CurrentActivity has just changed (the quiz reads it for its bank).
-    virtual void activityChanged(int code) { (void)code; }
 };
 
 class ActivityMenu {
@@ -71,10 +80,10 @@ public:
     // The colours at start-up; every caption white.
     void setMenuColors(const QColor& text, const QColor& active, const QColor& hover);
 
-    // A click on the hot spot of an activity code. A click that comes while
+    // A click on the hot spot of an activity. A click that comes while
     // a switch is still drawing (its transitions let input through) is
     // ignored, so switches never nest.
-    void click(int code);
+    void click(Activity code);
     void hover(HotSpot spot);
     // Key press in the main window: Ctrl alone with L or U readies its
     // shortcut, which then acts on the release of either key, whichever comes
@@ -86,7 +95,9 @@ public:
     bool switching() const { return m_switching; }
     QColor captionColor(Caption c) const { return m_captions[int(c)]; }
 
-    int CurrentActivity = 0;
+    // The open activity; the menu is its only keeper, the windows read it
+    // here.
+    Activity CurrentActivity = Activity::None;
     QPoint ZoomOrigin;
     ZoomRect ZoomTarget;
     QColor MenuTextColor = Qt::white;

@@ -14,7 +14,7 @@
 #define LUMORA_SHELL_HAS_DATA_LAYER 1
 #include "data/Grafika.h"
 #include "data/PictureData.h"
-#include "data/ProgramState.h"
+#include "shell/ProgramState.h"
 #include "data/Settings.h"
 #include "data/UserFolders.h"
 #endif

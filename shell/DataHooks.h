@@ -4,7 +4,7 @@
 // The places where the data layer plugs into the shell.
 
 #include "shell/ShellData.h"
-#include "core/Services.h"
+#include "services/Services.h"
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 //   ZoomOpen(ImTlo->canvas(), waits, 600, 260, ZoomTarget);
 
 #include "ui/Canvas.h"
-#include "core/Services.h"
+#include "services/Services.h"
 
 #include <array>
 

@@ -47,6 +47,8 @@ ProgramWindows createWindows(const Services& services, ShellData* data)
     TFWyborZestawu* chooser = w.FWyborZestawu;
     a.fillChooser = [chooser](const QStringList& items) { chooser->CWyborZestawu->setItems(items); };
     a.selectSet = [chooser](int index) { chooser->CWyborZestawu->setItemIndex(index); };
+    // The quiz's start prompt names the questions of the set now current.
+    QObject::connect(chooser, &TFWyborZestawu::setChosen, quiz, &TForm2::SetChanged);
     w.Form1->setActivityWindows(a);
     return w;
 }

@@ -6,7 +6,7 @@
 // until the process ends.
 
 #include "shell/ShellData.h"
-#include "core/Services.h"
+#include "services/Services.h"
 
 namespace lumora {
 class TForm2;

@@ -2,7 +2,7 @@
 #include "shell/TFUstawienia.h"
 
 #include "data/Settings.h"
-#include "core/ReadAloud.h"
+#include "services/ReadAloud.h"
 #include "ui/ErrorReport.h"
 #include "ui/Layout.h"
 

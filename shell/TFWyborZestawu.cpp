@@ -52,6 +52,7 @@ void TFWyborZestawu::CWyborZestawuChange()
         m_data->setSetIndex(previous);
         return;
     }
+    emit setChosen();
     ui::check(m_data->SaveSettings());
 }
 

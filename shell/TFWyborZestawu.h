@@ -25,6 +25,10 @@ public:
     void CWyborZestawuChange();
     void Panel1Click();
 
+signals:
+    // Another set became current, its captions read and the choice saved.
+    void setChosen();
+
 protected:
     // Return takes the set shown in the list; Escape leaves the set as it was.
     void FormAccept() override;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/TForm1.h"
 
-#include "core/ReadAloud.h"
-#include "data/ProgramState.h"
+#include "services/ReadAloud.h"
+#include "shell/ProgramState.h"
 #include "shell/CloseQuestion.h"
-#include "shell/Efekty.h"
+#include "resources/layouts/MainWindow.h"
 #include "ui/ErrorReport.h"
+#include "ui/HelpOpener.h"
 #include "ui/InputWatch.h"
 #include "ui/Layout.h"
 #include "ui/ResourcePictures.h"
@@ -13,15 +14,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QScreen>
-#include <QTimer>
-#include <cstdio>
 
 namespace lumora::shell {
 
@@ -37,21 +34,21 @@ const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QList<ui::ControlRow> kLayout = {
     { .name = "PTlo", .geometry = { 0, 0, 800, 572 } },
     { .name = "ImTlo", .geometry = { 0, 0, 800, 572 } },
-    { .name = "LMinimize", .geometry = { 707, 7, 32, 32 }, .hint = "Minimalizuj", .round = true },
-    { .name = "LClose", .geometry = { 755, 7, 32, 32 }, .hint = "Zamknij", .round = true },
-    { .name = "PNagl", .geometry = { 40, 64, 312, 26 }, .visible = false },
+    { .name = "LMinimize", .geometry = layouts::kMinimize.spot, .hint = "Minimalizuj", .round = true },
+    { .name = "LClose", .geometry = layouts::kClose.spot, .hint = "Zamknij", .round = true },
+    { .name = "PNagl", .geometry = layouts::kHeading, .visible = false },
     { .name = "ImNaglowek", .geometry = { 0, 0, 312, 26 } },
-    { .name = "PPodOkrogle", .geometry = { 618, 57, 167, 496 } },
+    { .name = "PPodOkrogle", .geometry = layouts::kMenuColumn },
     { .name = "ImPodOkrogle", .geometry = { 0, 0, 167, 496 } },
     { .name = "LPrzyciski", .geometry = { 0, 0, 167, 496 } },
-    { .name = "LSprawdz", .geometry = { 11, 11, 43, 43 }, .round = true },
-    { .name = "LStolice", .geometry = { 18, 83, 43, 43 }, .round = true },
-    { .name = "LPanstwo", .geometry = { 15, 147, 43, 43 }, .round = true },
-    { .name = "LPuzzle", .geometry = { 18, 211, 43, 43 }, .round = true },
-    { .name = "LMapy", .geometry = { 18, 283, 43, 43 }, .round = true },
-    { .name = "LWielcy", .geometry = { 19, 347, 43, 43 }, .round = true },
-    { .name = "LAutorzy", .geometry = { 26, 413, 25, 25 }, .round = true },
-    { .name = "LPomoc", .geometry = { 26, 455, 25, 25 }, .round = true },
+    { .name = "LSprawdz", .geometry = layouts::kSprawdz.spot, .round = true },
+    { .name = "LStolice", .geometry = layouts::kStolice.spot, .round = true },
+    { .name = "LPanstwo", .geometry = layouts::kPanstwo.spot, .round = true },
+    { .name = "LPuzzle", .geometry = layouts::kPuzzle.spot, .round = true },
+    { .name = "LMapy", .geometry = layouts::kMapy.spot, .round = true },
+    { .name = "LWielcy", .geometry = layouts::kWielcy.spot, .round = true },
+    { .name = "LAutorzy", .geometry = layouts::kAutorzy.spot, .round = true },
+    { .name = "LPomoc", .geometry = layouts::kPomoc.spot, .round = true },
     { .name = "LSprawdzText", .geometry = { 70, 40, 49, 33 }, .caption = "Sprawdź, ile wiesz", .fontColor = Qt::white, .wordWrap = true },
     { .name = "LStoliceText", .geometry = { 70, 96, 83, 33 }, .caption = "Rekordy w świecie przyrody", .fontColor = Qt::white, .wordWrap = true },
     { .name = "LCoToText", .geometry = { 70, 168, 59, 33 }, .caption = "Rozpoznaj to zwierzę", .fontColor = Qt::white, .wordWrap = true },
@@ -83,9 +80,16 @@ TForm1::TForm1(Services services, ShellData* data)
     // window (all children of this one) leaves the focus where it was, so
     // that a pupil's next letters still go into the answer box.
     setFocusPolicy(Qt::TabFocus);
-    m_openHelp = [this](const QUrl& url) { return openWithDesktop(url); };
+    m_openHelp = [this](const QUrl& url) { return ui::openHelp(url, this, [this, url] { tellNoBrowser(url); }); };
     buildControls();
     connectHandlers();
+    program().menu = &m_menu;
+}
+
+TForm1::~TForm1()
+{
+    if (program().menu == &m_menu)
+        program().menu = nullptr;
 }
 
 void TForm1::buildControls()
@@ -119,25 +123,26 @@ void TForm1::buildControls()
     LPomocText = ui::makeControl<ui::Label>(PPodOkrogle, "LPomocText");
     ui::applyLayout(this, kLayout);
 
-    // The round buttons are pictures; each hot spot is named after the
+    // In the order of HotSpot and of Caption.
+    m_hotSpots = { LSprawdz, LStolice, LPuzzle, LPanstwo, LMapy, LWielcy, LAutorzy, LPomoc, LPrzyciski };
+    m_captionLabels = { LSprawdzText, LStoliceText, LCoToText, LPuzzleText, LMapyText, LWielcyText, LPomocText, LNapAutorzy };
+
+    // Up and Down go down the column as the buttons are painted (the
+    // activities, then help); Tab does the same and ends on minimise and
+    // close. The round buttons are pictures; each hot spot is named after the
     // caption beside it, for screen readers and the keyboard.
-    const std::pair<ui::Label*, ui::Label*> spots[] = {
-        { LSprawdz, LSprawdzText }, { LStolice, LStoliceText }, { LPanstwo, LCoToText },
-        { LPuzzle, LPuzzleText }, { LMapy, LMapyText }, { LWielcy, LWielcyText },
-        { LAutorzy, LNapAutorzy }, { LPomoc, LPomocText },
-    };
-    for (auto [spot, caption] : spots) {
-        spot->setAccessibleName(caption->caption());
+    for (const ActivityEntry& row : activities())
+        m_roundButtons << hotSpot(row.hotSpot);
+    m_roundButtons << LPomoc;
+    for (ui::Label* spot : m_roundButtons)
         spot->setHotSpot(true);
-    }
+    for (const ActivityEntry& row : activities())
+        hotSpot(row.hotSpot)->setAccessibleName(captionLabel(row.caption)->caption());
+    LPomoc->setAccessibleName(LPomocText->caption());
     LMinimize->setHotSpot(true);
     LClose->setHotSpot(true);
-    ImTlo->installEventFilter(this);
     LClose->installEventFilter(this);
 
-    // Up and Down go down the column as the buttons are painted; Tab does
-    // the same and ends on minimise and close.
-    m_roundButtons = { LSprawdz, LStolice, LPanstwo, LPuzzle, LMapy, LWielcy, LAutorzy, LPomoc };
     m_menuTabOrder = m_roundButtons;
     m_menuTabOrder << LMinimize << LClose;
     for (qsizetype i = 1; i < m_menuTabOrder.size(); ++i)
@@ -147,24 +152,18 @@ void TForm1::buildControls()
 void TForm1::connectHandlers()
 {
     using ui::connectGuarded;
-    connectGuarded(LSprawdz, &ui::Label::clicked, this, [this] { LSprawdzClick(); enterActivity(); });
-    connectGuarded(LStolice, &ui::Label::clicked, this, [this] { LStoliceClick(); enterActivity(); });
-    connectGuarded(LPuzzle, &ui::Label::clicked, this, [this] { LPuzzleClick(); enterActivity(); });
-    connectGuarded(LPanstwo, &ui::Label::clicked, this, [this] { LPanstwoClick(); enterActivity(); });
-    connectGuarded(LWielcy, &ui::Label::clicked, this, [this] { LWielcyClick(); enterActivity(); });
-    connectGuarded(LMapy, &ui::Label::clicked, this, [this] { LMapyClick(); enterActivity(); });
-    connectGuarded(LAutorzy, &ui::Label::clicked, this, [this] { LAutorzyClick(); enterActivity(); });
+    for (const ActivityEntry& row : activities()) {
+        connectGuarded(hotSpot(row.hotSpot), &ui::Label::clicked, this, [this, code = row.code] {
+            m_menu.click(code);
+            enterActivity();
+        });
+    }
     connectGuarded(LMinimize, &ui::Label::clicked, this, [this] { LMinimizeClick(); });
     connectGuarded(LClose, &ui::Label::clicked, this, [this] { LCloseClick(); });
     connectGuarded(LPomoc, &ui::Label::clicked, this, [this] { LPomocClick(); });
 
-    const std::pair<ui::Label*, HotSpot> hover[] = {
-        { LSprawdz, HotSpot::LSprawdz }, { LStolice, HotSpot::LStolice }, { LPuzzle, HotSpot::LPuzzle },
-        { LPanstwo, HotSpot::LPanstwo }, { LMapy, HotSpot::LMapy }, { LWielcy, HotSpot::LWielcy },
-        { LAutorzy, HotSpot::LAutorzy }, { LPomoc, HotSpot::LPomoc }, { LPrzyciski, HotSpot::LPrzyciski },
-    };
-    for (auto [label, spot] : hover)
-        connectGuarded(label, &ui::Label::mouseMoved, this, [this, spot = spot] { m_menu.hover(spot); });
+    for (int i = 0; i < kHotSpotCount; ++i)
+        connectGuarded(m_hotSpots[i], &ui::Label::mouseMoved, this, [this, spot = HotSpot(i)] { m_menu.hover(spot); });
 }
 
 void TForm1::setActivityWindows(const ActivityWindows& w)
@@ -181,6 +180,7 @@ void TForm1::setActivityWindows(const ActivityWindows& w)
                 focusMenu();
         });
         connect(f, &ui::Form::readAgainPressed, this, [this] { ui::guarded([this] { m_services.reading->readAgain(); }); });
+        connect(f, &ui::Form::helpPressed, this, [this] { ui::guarded([this] { LPomocClick(); }); });
     }
 }
 
@@ -195,26 +195,6 @@ void TForm1::focusMenu()
 {
     if (ui::Label* spot = hotSpotFor(m_menu.CurrentActivity))
         spot->setFocus(Qt::OtherFocusReason);
-}
-
-ui::Label* TForm1::hotSpotFor(int code) const
-{
-    switch (code) {
-    case 2:
-        return LStolice;
-    case 3:
-        return LPuzzle;
-    case 4:
-        return LPanstwo;
-    case 6:
-        return LWielcy;
-    case 7:
-        return LMapy;
-    case 8:
-        return LAutorzy;
-    default:
-        return LSprawdz;
-    }
 }
 
 ui::Form* TForm1::closeQuestion()
@@ -254,6 +234,13 @@ void TForm1::keyPressEvent(QKeyEvent* e)
     // while the keyboard is on the menu.
     if (e->key() == Qt::Key_F5 && !e->isAutoRepeat()) {
         ui::guarded([this] { m_services.reading->readAgain(); });
+        e->accept();
+        return;
+    }
+    // F1 opens the help, as the "Pomoc" button does.
+    if (e->key() == Qt::Key_F1 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!e->isAutoRepeat())
+            ui::guarded([this] { LPomocClick(); });
         e->accept();
         return;
     }
@@ -305,8 +292,7 @@ void TForm1::FormShow()
     });
     ui::guarded([this] { ui::check(ui::LoadResourceJpeg(QStringLiteral("PodOkrogle"), *ImPodOkrogle)); });
     m_menu.setMenuColors(Qt::white, kSilver, Qt::red);
-    m_menu.CurrentActivity = 0;
-    program().CurrentActivity = 0;
+    m_menu.CurrentActivity = Activity::None;
     // The settings and the picture sets are read once the window is on the
     // screen, so that a message box they raise appears over a painted panel.
     QMetaObject::invokeMethod(this, &TForm1::openData, Qt::QueuedConnection);
@@ -401,32 +387,6 @@ void TForm1::tellNoBrowser(const QUrl& help)
         QStringLiteral("Pomoc"));
 }
 
-bool TForm1::openWithDesktop(const QUrl& url)
-{
-#ifdef Q_OS_WIN
-    return QDesktopServices::openUrl(url);
-#else
-    // Qt hands the file to xdg-open and reports only whether it started;
-    // xdg-open itself fails when no browser is set up. Its answer comes
-    // later, and the pupil is told then.
-    auto* opener = new QProcess(this);
-    opener->setProcessChannelMode(QProcess::ForwardedChannels);
-    connect(opener, &QProcess::finished, this, [this, opener, url](int code, QProcess::ExitStatus status) {
-        opener->deleteLater();
-        if (status != QProcess::NormalExit || code != 0)
-            ui::guarded([&] { tellNoBrowser(url); });
-    });
-    connect(opener, &QProcess::errorOccurred, this, [this, opener, url](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        opener->deleteLater();
-        ui::guarded([&] { tellNoBrowser(url); });
-    });
-    opener->start(QStringLiteral("xdg-open"), { url.toString() });
-    return true;
-#endif
-}
-
 void TForm1::keyReleaseEvent(QKeyEvent* e)
 {
     int key = e->key();
@@ -459,121 +419,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e)
             return true;
         }
     }
-    // For the end-to-end test: say once when the background has been painted.
-    if (watched == ImTlo && e->type() == QEvent::Paint && !m_paintReported && !ImTlo->picture().isNull()
-        && qEnvironmentVariableIsSet("LUMORA_REPORT_PAINT")) {
-        m_paintReported = true;
-        QTimer::singleShot(0, this, [] {
-            std::fputs("LUMORA_PAINTED\n", stdout);
-            std::fflush(stdout);
-        });
-    }
     return QWidget::eventFilter(watched, e);
-}
-
-ui::Form* TForm1::windowFor(int code) const
-{
-    switch (code) {
-    case 1:
-    case 2:
-        return m_windows.Form2;
-    case 3:
-        return m_windows.FormPuz;
-    case 4:
-        return m_windows.FormGdzie;
-    case 6:
-        return m_windows.FOdkrywcy;
-    case 7:
-        return m_windows.Fmapy;
-    case 8:
-        return m_windows.FAutor;
-    default:
-        return nullptr;
-    }
-}
-
-ui::Label* TForm1::captionLabel(Caption c) const
-{
-    switch (c) {
-    case Caption::LSprawdzText:
-        return LSprawdzText;
-    case Caption::LStoliceText:
-        return LStoliceText;
-    case Caption::LCoToText:
-        return LCoToText;
-    case Caption::LPuzzleText:
-        return LPuzzleText;
-    case Caption::LMapyText:
-        return LMapyText;
-    case Caption::LWielcyText:
-        return LWielcyText;
-    case Caption::LPomocText:
-        return LPomocText;
-    case Caption::LNapAutorzy:
-        return LNapAutorzy;
-    }
-    return nullptr;
-}
-
-void TForm1::stopClock(Clock clock)
-{
-    ui::Timer* t = clock == Clock::Quiz ? m_windows.quizClock : m_windows.puzzleClock;
-    if (t && t->enabled())
-        t->setEnabled(false);
-}
-
-void TForm1::closeActivityWindow(int code)
-{
-    // What was read for the window that closes no longer applies.
-    m_services.reading->clear();
-    if (ui::Form* f = windowFor(code))
-        f->closeForm();
-}
-
-void TForm1::showActivityWindow(int code)
-{
-    if (ui::Form* f = windowFor(code))
-        f->showForm();
-}
-
-void TForm1::selectFirstNaturalist()
-{
-    if (m_windows.selectFirstNaturalist)
-        m_windows.selectFirstNaturalist();
-}
-
-void TForm1::processPendingMessages()
-{
-    m_services.waits->processPendingMessages();
-}
-
-void TForm1::zoomOpen(QPoint origin, const ZoomRect& target)
-{
-    ZoomOpen(ImTlo->canvas(), *m_services.waits, origin.x(), origin.y(), target);
-}
-
-void TForm1::zoomClose(QPoint origin, const ZoomRect& target)
-{
-    ZoomClose(ImTlo->canvas(), *m_services.waits, origin.x(), origin.y(), target);
-}
-
-void TForm1::showHeading(const QString& resource)
-{
-    ui::check(ui::LoadResourceJpeg(resource, *ImNaglowek));
-    if (!PNagl->isVisible())
-        PNagl->show();
-}
-
-void TForm1::setCaptionColor(Caption caption, const QColor& color)
-{
-    if (ui::Label* l = captionLabel(caption))
-        l->setFontColor(color);
-}
-
-void TForm1::startQuiz(int code)
-{
-    if (m_windows.startQuiz)
-        m_windows.startQuiz(code);
 }
 
 void TForm1::openSetChooser()
@@ -583,11 +429,6 @@ void TForm1::openSetChooser()
     if (m_windows.selectSet)
         m_windows.selectSet(m_data->SetIndex());
     m_windows.FWyborZestawu->showModal();
-}
-
-void TForm1::activityChanged(int code)
-{
-    program().CurrentActivity = code;
 }
 
 void TForm1::openSettings()

@@ -14,7 +14,7 @@
 #include "ui/ImageControl.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
-#include "core/Services.h"
+#include "services/Services.h"
 #include "ui/Timer.h"
 
 #include <QUrl>
@@ -46,6 +46,7 @@ class TForm1 : public QWidget, private MenuView {
     Q_OBJECT
 public:
     TForm1(Services services, ShellData* data);
+    ~TForm1() override;
 
     // Also brings the keyboard back to the menu on Escape in any of them.
     void setActivityWindows(const ActivityWindows& w);
@@ -95,13 +96,13 @@ public:
     void ArrangeWindows();
     void FitToWorkArea();
 
-    void LSprawdzClick() { m_menu.click(1); }
-    void LStoliceClick() { m_menu.click(2); }
-    void LPuzzleClick() { m_menu.click(3); }
-    void LPanstwoClick() { m_menu.click(4); }
-    void LWielcyClick() { m_menu.click(6); }
-    void LMapyClick() { m_menu.click(7); }
-    void LAutorzyClick() { m_menu.click(8); }
+    void LSprawdzClick() { m_menu.click(Activity::Quiz); }
+    void LStoliceClick() { m_menu.click(Activity::Records); }
+    void LPuzzleClick() { m_menu.click(Activity::Puzzle); }
+    void LPanstwoClick() { m_menu.click(Activity::Recognise); }
+    void LWielcyClick() { m_menu.click(Activity::Naturalists); }
+    void LMapyClick() { m_menu.click(Activity::Continents); }
+    void LAutorzyClick() { m_menu.click(Activity::About); }
     void LMinimizeClick();
     void LCloseClick();
     void LPomocClick();
@@ -126,34 +127,32 @@ protected:
 private:
     void buildControls();
     void connectHandlers();
-    ui::Form* windowFor(int code) const;
-    ui::Label* captionLabel(Caption c) const;
-    ui::Label* hotSpotFor(int code) const;
+    ui::Form* windowFor(Activity code) const;
+    ui::Label* captionLabel(Caption c) const { return m_captionLabels[int(c)]; }
+    ui::Label* hotSpot(HotSpot spot) const { return m_hotSpots[int(spot)]; }
+    // The button of an activity; the first one while none is open.
+    ui::Label* hotSpotFor(Activity code) const;
     // After a menu button: the keyboard goes on into the open activity.
     void enterActivity();
     // Escape in an activity: back to the menu, on the activity's button.
     void focusMenu();
     // The close hot spot from the keyboard asks first.
     void askToClose();
-    // The help file in the desktop's browser; false (or, from xdg-open,
-    // a message later) when there is none.
-    bool openWithDesktop(const QUrl& url);
     void tellNoBrowser(const QUrl& help);
 
     // MenuView
     void stopClock(Clock clock) override;
-    void closeActivityWindow(int code) override;
-    void showActivityWindow(int code) override;
+    void closeActivityWindow(Activity code) override;
+    void showActivityWindow(Activity code) override;
     void selectFirstNaturalist() override;
     void processPendingMessages() override;
     void zoomOpen(QPoint origin, const ZoomRect& target) override;
     void zoomClose(QPoint origin, const ZoomRect& target) override;
     void showHeading(const QString& resource) override;
     void setCaptionColor(Caption caption, const QColor& color) override;
-    void startQuiz(int code) override;
+    void startQuiz(Activity code) override;
     void openSetChooser() override;
     void openSettings() override;
-    void activityChanged(int code) override;
 
     Services m_services;
     ShellData* m_data;
@@ -163,7 +162,8 @@ private:
     QRect m_workArea;
     std::function<bool(const QUrl&)> m_openHelp;
     bool m_started = false;
-    bool m_paintReported = false;
+    std::array<ui::Label*, kHotSpotCount> m_hotSpots {};
+    std::array<ui::Label*, kCaptionCount> m_captionLabels {};
     QList<ui::Label*> m_roundButtons;
     QList<ui::Label*> m_menuTabOrder;
     ui::Form* m_closeQuestion = nullptr;

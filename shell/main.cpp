@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/DesktopSession.h"
-#include "data/ProgramState.h"
+#include "shell/DesktopSession.h"
+#include "shell/ProgramState.h"
 #include "shell/DataHooks.h"
+#include "shell/PaintReport.h"
 #include "shell/ProgramWindows.h"
 #include "shell/ScreenScale.h"
 #include "shell/TForm1.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
     speech.setScreenReaderHandler([&platform](bool running) { platform.reading.setScreenReader(running); });
     QTimer::singleShot(300, &speech, &ui::QtSpeech::start);
 
+    if (qEnvironmentVariableIsSet("LUMORA_REPORT_PAINT"))
+        shell::reportFirstPaint(mainWindow->ImTlo);
     mainWindow->show();
     const int result = app->exec();
     platform.reading.setSpeech(nullptr);

@@ -10,7 +10,7 @@
 //   ui::check(store.SaveSettings()); // throws the status's error, if any
 
 #include "data/Result.h"
-#include "core/Services.h"
+#include "services/Services.h"
 
 #include <QApplication>
 #include <QObject>

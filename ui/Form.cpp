@@ -3,6 +3,7 @@
 
 #include "ui/Accessible.h"
 #include "ui/ErrorReport.h"
+#include "ui/FocusReturn.h"
 
 #include <QCloseEvent>
 #include <QApplication>
@@ -60,6 +61,9 @@ void Form::keyPressEvent(QKeyEvent* e)
         guarded([this] { FormAccept(); });
     } else if (e->key() == Qt::Key_F5 && m_kind == Kind::Child && !e->isAutoRepeat()) {
         emit readAgainPressed();
+    } else if (e->key() == Qt::Key_F1 && m_kind == Kind::Child && !e->isAutoRepeat()
+        && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        emit helpPressed();
     }
 }
 
@@ -168,7 +172,7 @@ void Form::showModal()
     setWindowModality(Qt::ApplicationModal);
     // The control that had the keyboard gets it back when the dialog is
     // closed, whichever way: the next Tab goes on from there.
-    const QPointer<QWidget> before = QApplication::focusWidget();
+    const FocusReturn back(this);
     QEventLoop loop;
     m_loop = &loop;
     showForm();
@@ -176,10 +180,6 @@ void Form::showModal()
         loop.exec();
     m_loop = nullptr;
     setWindowModality(Qt::NonModal);
-    if (before && before->isVisible() && before->isEnabled() && !isAncestorOf(before)) {
-        before->activateWindow();
-        before->setFocus(Qt::ActiveWindowFocusReason);
-    }
 }
 
 } // namespace lumora::ui

@@ -51,6 +51,8 @@ signals:
     void escapePressed();
     // F5 in an activity window: read the window's text aloud again.
     void readAgainPressed();
+    // F1 in an activity window: open the help.
+    void helpPressed();
 
 protected:
     virtual void FormShow() { }

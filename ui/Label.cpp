@@ -95,9 +95,10 @@ int Label::fittingPixelSize(QFont font, QSize size, bool wrap, const QString& te
     for (int px = font.pixelSize(); px >= minimumPx && px > 0; --px) {
         font.setPixelSize(px);
         const QFontMetrics fm(font);
-        const bool fits = wrap
-            ? fm.boundingRect(QRect(0, 0, size.width(), 100000), Qt::TextWordWrap, text).height() <= size.height()
-            : fm.horizontalAdvance(text) <= size.width();
+        // Wrapped, a word longer than a line still sticks out at the side.
+        const QRect wrapped = wrap ? fm.boundingRect(QRect(0, 0, size.width(), 100000), Qt::TextWordWrap, text) : QRect();
+        const bool fits = wrap ? wrapped.height() <= size.height() && wrapped.width() <= size.width()
+                               : fm.horizontalAdvance(text) <= size.width();
         if (fits)
             return px;
     }

@@ -29,8 +29,9 @@ public:
     void setWordWrap(bool on);
     bool wordWrap() const { return m_wrap; }
     // A caption too long for the label (too wide for one line, or too tall
-    // when word-wrapped) is drawn smaller, down to minimumPx, so that all of
-    // it shows rather than its end cut off.
+    // or wide when word-wrapped) is drawn smaller, down to minimumPx, so that
+    // all of it shows rather than its end cut off. A word-wrapped label as
+    // tall as two lines thus wraps a long caption onto two lines first.
     void setShrinkToFit(int minimumPx);
     // The pixel size the caption is drawn in.
     int shownPixelSize() const { return shownFont().pixelSize(); }

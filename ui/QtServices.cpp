@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QtServices.h"
 
+#include "ui/FocusReturn.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,6 +21,8 @@ namespace lumora::ui {
 
 void QtMessageBoxes::show(const QString& text, const QString& title)
 {
+    // Closed, the box gives the keyboard back as the program's dialogs do.
+    const FocusReturn back;
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setAccessibleName(title);
     box.exec();

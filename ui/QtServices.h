@@ -3,8 +3,8 @@
 
 // The real platform services: message boxes, waits and sounds.
 
-#include "core/ReadAloud.h"
-#include "core/Services.h"
+#include "services/ReadAloud.h"
+#include "services/Services.h"
 #include "ui/WaveFile.h"
 
 #include <QHash>

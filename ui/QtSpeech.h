@@ -13,7 +13,7 @@
 //   reading.setSpeech(&speech);
 //   speech.start(); // after start-up: the service is reached on its thread
 
-#include "core/Speech.h"
+#include "services/Speech.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/continents/MapGame.h"
 
-#include "core/ReadAloud.h"
+#include "services/ReadAloud.h"
 #include "data/CaptionLine.h"
 #include "data/SetMessages.h"
 
@@ -20,6 +20,9 @@ constexpr int CaptionStart = 12; // the code and one separator come first
 const QString MapGame::Prompt = QStringLiteral("Wybierz \"Następny\"");
 const QString MapGame::Right = QStringLiteral("DOSKONALE");
 const QString MapGame::Wrong = QStringLiteral("NIESTETY, BŁĘDNIE");
+const QString MapGame::WholeEarthRule = QStringLiteral(
+    "Zwierzęta, które ludzie hodują na całym świecie, zaznaczamy tylko na obrazku „Lądy całej Ziemi” – "
+    "bez Polski i bez kontynentów.");
 
 const std::array<RegionInfo, RegionCount>& regions()
 {
@@ -155,9 +158,21 @@ void MapGame::SprawdzClick()
     }
     m_screen.nastepnyEnabled = true;
     m_screen.sprawdzEnabled = false;
+    const bool rule = !right && livesOnlyOnTheWholeEarth();
+    m_screen.MText = rule ? MapAnimalText + QStringLiteral("\n") + WholeEarthRule : MapAnimalText;
     const QString verdict = m_screen.Podpis + QLatin1Char('.');
-    m_services.reading->announce(
-        MapAnimalDescription.isEmpty() ? verdict : verdict + QLatin1Char(' ') + MapAnimalDescription);
+    const QString description = rule ? QStringList { MapAnimalDescription, WholeEarthRule }.join(u' ').trimmed() : MapAnimalDescription;
+    m_services.reading->announce(description.isEmpty() ? verdict : verdict + QLatin1Char(' ') + description);
+}
+
+bool MapGame::livesOnlyOnTheWholeEarth() const
+{
+    if (!LivesIn[WholeEarth])
+        return false;
+    for (int i = 1; i < WholeEarth; ++i)
+        if (LivesIn[i])
+            return false;
+    return true;
 }
 
 // Red for a mark where the animal doesn't live, yellow for a region it lives

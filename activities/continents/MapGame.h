@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/Result.h"
-#include "core/Services.h"
+#include "services/Services.h"
 
 #include <QColor>
 #include <QString>
@@ -76,6 +76,11 @@ public:
     static const QString Prompt;
     static const QString Right;
     static const QString Wrong;
+    // Said with a wrong verdict for an animal that people keep all over the
+    // world, which lives in "Lądy całej Ziemi" and in no single region.
+    static const QString WholeEarthRule;
+    // The region every land of the Earth stands for.
+    static constexpr int WholeEarth = 10;
 
     int MapPictureNumber = 0;
     QString MapAnimalName;
@@ -90,6 +95,7 @@ private:
     void ClearRegions();
     void ReadRegionCode(const QString& code);
     void MarkRegions();
+    bool livesOnlyOnTheWholeEarth() const;
 
     Services m_services;
     NumberSource m_drawPictureNumber;

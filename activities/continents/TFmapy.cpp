@@ -5,7 +5,7 @@
 #include "activities/puzzle/PictureChoice.h"
 #include "data/Grafika.h"
 #include "data/PictureData.h"
-#include "data/ProgramState.h"
+#include "shell/ProgramState.h"
 #include "data/Random.h"
 #include "ui/Announcer.h"
 #include "ui/ArrowNavigation.h"

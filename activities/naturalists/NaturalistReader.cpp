@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/naturalists/NaturalistReader.h"
 
-#include "core/ReadAloud.h"
+#include "services/ReadAloud.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/Result.h"
-#include "core/Services.h"
+#include "services/Services.h"
 
 #include <QImage>
 #include <QString>

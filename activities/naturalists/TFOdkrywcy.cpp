@@ -4,7 +4,7 @@
 #include "data/Grafika.h"
 #include "data/FileReason.h"
 #include "data/PictureData.h"
-#include "data/ProgramState.h"
+#include "shell/ProgramState.h"
 #include "data/TextLines.h"
 #include "ui/Announcer.h"
 #include "ui/ComboList.h"

@@ -2,7 +2,7 @@
 #include "activities/puzzle/ProgramPictures.h"
 
 #include "data/PictureData.h"
-#include "data/ProgramState.h"
+#include "shell/ProgramState.h"
 
 namespace lumora {
 

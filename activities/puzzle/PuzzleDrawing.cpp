@@ -7,23 +7,17 @@ namespace lumora::puzzle {
 
 QRect boardSquare(int position)
 {
-    return { BoardMargin + PieceSize * columnOf(position), BoardMargin + PieceSize * rowOf(position),
-        PieceSize, PieceSize };
+    return Grid.cellOnBoard(position - 1);
 }
 
 QRect pictureSquare(int piece)
 {
-    return { PieceSize * columnOf(piece), PieceSize * rowOf(piece), PieceSize, PieceSize };
+    return Grid.cellInPicture(piece - 1);
 }
 
 int positionAt(int x, int y)
 {
-    const QRect board(BoardMargin, BoardMargin, Columns * PieceSize, Rows * PieceSize);
-    if (!board.contains(x, y))
-        return 0;
-    const int column = (x - BoardMargin) / PieceSize;
-    const int row = (y - BoardMargin) / PieceSize;
-    return row * Columns + column + 1;
+    return Grid.cellAt(x, y) + 1;
 }
 
 QImage blankBoard()
@@ -35,17 +29,12 @@ QImage blankBoard()
 
 void drawPiece(QImage& board, const QImage& picture, int position, int piece)
 {
-    QPainter painter(&board);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(boardSquare(position).topLeft(), picture, pictureSquare(piece));
+    Grid.drawCell(board, picture, piece - 1, position - 1);
 }
 
 void drawWholePicture(QImage& board, const QImage& picture)
 {
-    QPainter painter(&board);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(BoardMargin, BoardMargin), picture,
-        QRect(0, 0, Columns * PieceSize, Rows * PieceSize));
+    Grid.drawWholePicture(board, picture);
 }
 
 void markPiece(QImage& board, int column, int row)

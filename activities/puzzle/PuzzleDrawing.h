@@ -6,6 +6,8 @@
 // in reading order. Position p is drawn on the board image (393 x 265) with
 // a 4-pixel margin, so the squares cover x 4..387 and y 4..259.
 
+#include "activities/PictureGrid.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -18,6 +20,8 @@ constexpr int PieceSize = 64;
 constexpr int BoardMargin = 4;
 constexpr int BoardWidth = 393;
 constexpr int BoardHeight = 265;
+// Its cells are numbered from 0: cell k - 1 is position (or piece) k.
+constexpr PictureGrid Grid { Columns, Rows, PieceSize, PieceSize, BoardMargin };
 
 inline int columnOf(int k) { return (k - 1) % Columns; }
 inline int rowOf(int k) { return (k - 1) / Columns; }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/puzzle/PuzzleGame.h"
 
-#include "core/ReadAloud.h"
+#include "services/ReadAloud.h"
 #include "activities/puzzle/PictureChoice.h"
 #include "activities/puzzle/PuzzleDrawing.h"
 #include "data/Random.h"

@@ -4,7 +4,7 @@
 #include "activities/puzzle/PictureChoice.h"
 #include "activities/puzzle/PuzzleDrawing.h"
 #include "data/Grafika.h"
-#include "data/ProgramState.h"
+#include "shell/ProgramState.h"
 #include "ui/Announcer.h"
 #include "ui/ColorButton.h"
 #include "ui/Edit.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include "data/QuestionRecord.h"
-#include "core/ReadAloud.h"
+#include "services/ReadAloud.h"
 
 #include <utility>
 
@@ -30,7 +30,6 @@ const QuizBankParams BankB { 2, 83, 400, 200, 1 };
 
 const QString QuizSeries::StartPrompt = QStringLiteral("By rozpocząć kliknij na strzałkę");
 const QString QuizSeries::NoQuestions = QStringLiteral("Nie można odczytać żadnego pytania z tego zestawu.");
-const QString QuizSeries::NoLimitClock = QStringLiteral("∞");
 
 const QuizBankParams& quizBankParams(QuizBank bank)
 {
@@ -67,8 +66,10 @@ void QuizSeries::StartQuiz(QuizBank bank)
     m_screen.TimeLab.clear();
     m_screen.verdict.clear();
     m_screen.seriesEnded = false;
+    m_screen.noTimeLimit = false;
     for (QColor& c : m_screen.answerColours)
         c = Qt::black;
+    m_bank = bank;
 
     QuizPos = p.startPositions > 1 ? 1 + m_random.random(p.startPositions) : 1;
     QuestionNo = 0;
@@ -83,11 +84,24 @@ void QuizSeries::StartQuiz(QuizBank bank)
 
     m_screen.arrowVisible = true;
     m_screen.answerOpen = false;
-    m_screen.LPytanie = SetRecords.isEmpty() ? StartPrompt : setPrompt(SetName);
     // A new series: what was read for the last one no longer applies.
     m_services.reading->clear();
+    showStartPrompt();
+}
+
+void QuizSeries::showStartPrompt()
+{
+    m_promptShown = true;
+    m_screen.LPytanie = SetRecords.isEmpty() ? StartPrompt : setPrompt(SetName);
     m_services.reading->setAgainText(m_screen.LPytanie);
     showNow();
+}
+
+void QuizSeries::SetChanged()
+{
+    if (!m_promptShown || m_bank != QuizBank::A || !takeSetQuestions())
+        return;
+    showStartPrompt();
 }
 
 QString QuizSeries::setPrompt(const QString& setName)
@@ -173,9 +187,11 @@ void QuizSeries::NextQuestion(QuizBank bank)
         showNow();
         return;
     }
+    m_promptShown = false;
     ArrangeAnswers();
     m_screen.arrowVisible = false;
-    m_screen.TimeLab = m_secondsPerQuestion > 0 ? QString::number(m_secondsPerQuestion) : NoLimitClock;
+    m_screen.TimeLab = m_secondsPerQuestion > 0 ? QString::number(m_secondsPerQuestion) : QString();
+    m_screen.noTimeLimit = m_secondsPerQuestion == 0;
     SecondsLeft = m_secondsPerQuestion;
     m_screen.verdict.clear();
     m_screen.seriesEnded = false;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/Random.h"
-#include "core/Services.h"
+#include "services/Services.h"
 
 #include <QColor>
 #include <QString>
@@ -45,6 +45,8 @@ struct QuizScreen {
     // while a question is open and before the first answer of a series.
     QString verdict;
     bool seriesEnded = false; // the grade and the comment are shown
+    // The question has no time limit: the clock shows no seconds but says so.
+    bool noTimeLimit = false;
 };
 
 // The current picture set's own questions: the set's name and its sound
@@ -83,9 +85,12 @@ public:
     void NextQuestion(QuizBank bank);
     void AnswerClick(int slot); // 1..3
     void Tick(); // one second of ZegF3
+    // Another picture set became current. While the start prompt waits for
+    // the arrow, it names the questions the arrow will now start.
+    void SetChanged();
 
     // Seconds the next question gives; 0 for no limit, when the clock shows
-    // NoLimitClock and never runs out.
+    // no seconds, never runs out and the screen says noTimeLimit.
     void setSecondsPerQuestion(int seconds);
     int secondsPerQuestion() const { return m_secondsPerQuestion; }
     static constexpr int StandardSeconds = 9;
@@ -123,7 +128,6 @@ public:
 
     static const QString StartPrompt;
     static const QString NoQuestions;
-    static const QString NoLimitClock;
 
 private:
     std::vector<int>& order(QuizBank bank);
@@ -141,6 +145,7 @@ private:
     void EvaluateAnswer();
     void GradeQuiz();
     void showNow();
+    void showStartPrompt();
     // Hands the question to the reading; false when it is not read aloud
     // and the clock starts at once.
     bool readQuestionAloud();
@@ -154,6 +159,9 @@ private:
     ChangeHandler m_changed;
     QuizScreen m_screen;
     int m_secondsPerQuestion = StandardSeconds;
+    QuizBank m_bank = QuizBank::A;
+    // The start prompt is shown and no question of the series asked yet.
+    bool m_promptShown = false;
     unsigned m_questionSerial = 0;
 };
 

@@ -3,7 +3,7 @@
 
 #include "data/Grafika.h"
 #include "data/PictureData.h"
-#include "data/ProgramState.h"
+#include "shell/ProgramState.h"
 #include "resources/questions/QuestionBank.h"
 #include "data/Settings.h"
 #include "ui/Announcer.h"
@@ -32,11 +32,15 @@ const QList<ui::ControlRow>& controlTable()
         { .name = "ImPytanie", .geometry = { 0, 0, 433, 357 } },
         { .name = "LPytanie", .geometry = { 148, 48, 261, 41 }, .fontColor = Qt::black, .bold = true,
             .wordWrap = true },
-        { .name = "LOdp1", .geometry = { 80, 137, 265, 21 }, .fontColor = Qt::black },
-        { .name = "LOdp2", .geometry = { 80, 191, 265, 17 }, .fontColor = Qt::black },
-        { .name = "LOdp3", .geometry = { 80, 246, 265, 21 }, .fontColor = Qt::black },
+        // Each answer fills the inside of its bar, where a long one has room
+        // for two lines before its letters get smaller.
+        { .name = "LOdp1", .geometry = { 80, 134, 265, 27 }, .fontColor = Qt::black, .wordWrap = true },
+        { .name = "LOdp2", .geometry = { 80, 186, 265, 27 }, .fontColor = Qt::black, .wordWrap = true },
+        { .name = "LOdp3", .geometry = { 80, 243, 265, 27 }, .fontColor = Qt::black, .wordWrap = true },
         { .name = "LNrPytania", .geometry = { 146, 17, 0, 0 }, .fontColor = Qt::white, .autoSize = true },
         { .name = "TimeLab", .geometry = { 74, 52, 19, 25 }, .fontColor = Qt::white, .fontPx = 16 },
+        { .name = "NoLimit", .geometry = { 62, 50, 44, 28 }, .caption = "bez\nlimitu", .fontColor = Qt::white,
+            .fontPx = 10, .bold = true, .visible = false },
         { .name = "LOcena", .geometry = { 148, 92, 245, 13 }, .fontColor = Qt::red },
         { .name = "PNastepny", .geometry = { 320, 290, 94, 54 }, .visible = false },
         { .name = "ImNastepny", .geometry = { 0, 0, 94, 54 } },
@@ -48,7 +52,7 @@ const QList<ui::ControlRow>& controlTable()
 
 TForm2::TForm2(QWidget* parent)
     : TForm2(parent, program().services, program().random, LoadQuestionRecord,
-          [] { return program().CurrentActivity; },
+          [] { return int(program().currentActivity()); },
           [] {
               const PictureData* data = program().data;
               return data ? SetQuestions { data->currentSetName(), data->SetQuestions } : SetQuestions {};
@@ -112,13 +116,18 @@ void TForm2::createControls()
     LOcena = ui::makeControl<ui::Label>(PPytanie, "LOcena");
     PNastepny = ui::makeControl<ui::Panel>(PPytanie, "PNastepny");
     ImNastepny = ui::makeControl<ui::ImageControl>(PNastepny, "ImNastepny");
+    m_noLimit = ui::makeControl<ui::Label>(PPytanie, "NoLimit");
 
     TimeLab->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_noLimit->setAlignment(Qt::AlignCenter);
+    m_noLimit->setAccessibleName(QStringLiteral("Bez limitu czasu"));
     m_answers = { LOdp1, LOdp2, LOdp3 };
     // A teacher's question or answer may be longer than the built-in ones:
     // it is drawn smaller rather than cut off.
     for (ui::Label* l : { LPytanie, LOdp1, LOdp2, LOdp3 })
         l->setShrinkToFit(SmallestTextPx);
+    for (ui::Label* answer : m_answers)
+        answer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The answers are chosen with the mouse, with the keys 1, 2 and 3, or
     // with Tab and Return; the keyboard reaches them while they can be chosen.
     // A screen reader hears them as buttons with their numbers at all times.
@@ -163,6 +172,11 @@ void TForm2::StartQuiz(QuizBank bank)
     m_speech->say(accessibleName());
     m_speech->say(QuizSeries::StartPrompt);
     m_speech->say(accessibleDescription());
+}
+
+void TForm2::SetChanged()
+{
+    m_series->SetChanged();
 }
 
 void TForm2::applyQuestionTime()
@@ -232,6 +246,7 @@ void TForm2::showScreen()
     LOcena->setCaption(s.LOcena);
     LNrPytania->setCaption(s.LNrPytania);
     TimeLab->setCaption(s.TimeLab);
+    m_noLimit->setVisible(s.noTimeLimit);
     for (int i = 0; i < 3; ++i) {
         m_answers[i]->setFontColor(s.answerColours[i]);
         m_answers[i]->setCaption(s.answers[i]);

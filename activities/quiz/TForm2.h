@@ -44,6 +44,9 @@ public:
     void StartQuiz(QuizBank bank);
     // The same for the menu's activity code: 1 bank A, 2 bank B.
     void StartQuiz(int code);
+    // Another picture set became current (Ctrl+L): a start prompt still
+    // waiting for the arrow names the questions the arrow will now start.
+    void SetChanged();
     // The menu code of the bank of the last series started (0 before any).
     int bank() const { return m_bankCode; }
 
@@ -71,6 +74,8 @@ public:
     ui::Label* LOcena = nullptr;
     ui::Panel* PNastepny = nullptr;
     ui::ImageControl* ImNastepny = nullptr;
+    // Written in the dial instead of the seconds when there is no limit.
+    ui::Label* m_noLimit = nullptr;
     // The countdown, stopped at first; the menu stops it before it leaves
     // the quiz.
     ui::Timer ZegF3 { nullptr, 1000 };

@@ -7,26 +7,22 @@ namespace lumora::gdzie {
 
 QRect tileInPicture(int tile)
 {
-    return { TileWidth * (tile % TileColumns), TileHeight * (tile / TileColumns), TileWidth, TileHeight };
+    return Grid.cellInPicture(tile);
 }
 
 QRect tileOnCover(int tile)
 {
-    return tileInPicture(tile).translated(PictureOffset, PictureOffset);
+    return Grid.cellOnBoard(tile);
 }
 
 QRect pictureOnCover()
 {
-    return { PictureOffset, PictureOffset, TileColumns * TileWidth, TileRows * TileHeight };
+    return Grid.pictureOnBoard();
 }
 
 int tileAt(int x, int y)
 {
-    if (!pictureOnCover().contains(x, y))
-        return -1;
-    const int column = (x - PictureOffset) / TileWidth;
-    const int row = (y - PictureOffset) / TileHeight;
-    return row * TileColumns + column;
+    return Grid.cellAt(x, y);
 }
 
 void coverPicture(QImage& cover)
@@ -43,16 +39,12 @@ void coverPicture(QImage& cover)
 
 void showTile(QImage& cover, const QImage& picture, int tile)
 {
-    QPainter painter(&cover);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(tileOnCover(tile).topLeft(), picture, tileInPicture(tile));
+    Grid.drawCell(cover, picture, tile, tile);
 }
 
 void showWholePicture(QImage& cover, const QImage& picture)
 {
-    QPainter painter(&cover);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(pictureOnCover().topLeft(), picture, QRect(QPoint(0, 0), pictureOnCover().size()));
+    Grid.drawWholePicture(cover, picture);
 }
 
 } // namespace lumora::gdzie

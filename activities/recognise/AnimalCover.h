@@ -6,17 +6,18 @@
 // in reading order. It is drawn on the cover image (386 x 257) one pixel in
 // from the left and the top, so it covers x 1..384 and y 1..256.
 
+#include "activities/PictureGrid.h"
+
 #include <QImage>
 #include <QRect>
 
 namespace lumora::gdzie {
 
-constexpr int TileColumns = 8;
-constexpr int TileRows = 8;
-constexpr int TileCount = TileColumns * TileRows;
-constexpr int TileWidth = 48;
-constexpr int TileHeight = 32;
-constexpr int PictureOffset = 1;
+// Eight columns and rows of 48 x 32, one pixel in from the cover's corner.
+constexpr PictureGrid Grid { 8, 8, 48, 32, 1 };
+constexpr int TileColumns = Grid.columns;
+constexpr int TileRows = Grid.rows;
+constexpr int TileCount = Grid.cellCount();
 constexpr int CoverWidth = 386;
 constexpr int CoverHeight = 257;
 

@@ -3,7 +3,7 @@
 
 #include "activities/recognise/AnimalCover.h"
 #include "activities/puzzle/PictureChoice.h"
-#include "core/ReadAloud.h"
+#include "services/ReadAloud.h"
 #include "data/CaptionLine.h"
 #include "data/Random.h"
 

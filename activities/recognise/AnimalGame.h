@@ -12,7 +12,7 @@
 
 #include "activities/puzzle/PictureSource.h"
 #include "data/Result.h"
-#include "core/Services.h"
+#include "services/Services.h"
 
 #include <QImage>
 #include <QRect>

@@ -3,7 +3,7 @@
 
 #include "activities/puzzle/PictureChoice.h"
 #include "data/Grafika.h"
-#include "data/ProgramState.h"
+#include "shell/ProgramState.h"
 #include "ui/Announcer.h"
 #include "ui/ColorButton.h"
 #include "ui/Edit.h"

@@ -9,10 +9,10 @@
 //   build-bench/tests/bench/bench_picture_load
 
 #include "data/Jpeg.h"
-#include "data/PakWriter.h"
+#include "packing/PakWriter.h"
 #include "data/PictureData.h"
 #include "data/Settings.h"
-#include "core/Services.h"
+#include "services/Services.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,19 +3,26 @@
 // editor's window, adds the given photos as a drop would, and prints when
 // the first thumbnail was painted on the strip, when the last photo was in,
 // and the process's peak memory once the editor has settled (the working
-// view and the preview of the picture on screen included).
+// view and the preview of the picture on screen included). With
+// --show-each, every picture is then shown once in turn, as a teacher
+// stepping through the photos does, each until its working view and its
+// picture for the pupils are made; the peak and the memory held at the end
+// follow.
 //
-//   bench_editor_photos PHOTO...
+//   bench_editor_photos [--show-each] PHOTO...
 
 #include "EditorWindow.h"
+#include "FreedMemory.h"
 #include "PhotoImport.h"
 #include "PictureStrip.h"
 #include "SetDocument.h"
+#include "WorkingViews.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QFile>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -44,14 +51,50 @@ private:
     const QElapsedTimer& m_clock;
 };
 
+// A line of /proc/self/status in MiB ("VmHWM", "VmRSS").
+long statusMiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(QByteArray(field) + ':'))
+            return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toLong() / 1024;
+    return -1;
+}
+
+// Shows every picture once, each until its working view is read and its
+// picture for the pupils is made (or 10 s have passed).
+void showEach(lumora::editor::EditorWindow& window)
+{
+    using namespace lumora::editor;
+    SetDocument* doc = window.document();
+    auto* strip = window.findChild<PictureStrip*>();
+    auto* views = window.findChild<WorkingViews*>();
+    for (int row = 0; row < doc->count(); ++row) {
+        strip->showRow(row);
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000
+            && (views->cached(doc->at(row)).isNull()
+                || (doc->at(row).preparedJpeg.isEmpty() && doc->at(row).prepareError.isEmpty())))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // As lumora-zestawy starts.
+    lumora::editor::returnLargeBlocksWhenFreed();
     QApplication app(argc, argv);
-    const QStringList photos = app.arguments().mid(1);
+    QStringList photos = app.arguments().mid(1);
+    const bool stepThrough = photos.value(0) == QLatin1String("--show-each");
+    if (stepThrough)
+        photos.removeFirst();
     if (photos.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_editor_photos PHOTO...\n");
+        std::fprintf(stderr, "usage: bench_editor_photos [--show-each] PHOTO...\n");
         return 2;
     }
     lumora::editor::EditorWindow window;
@@ -89,6 +132,14 @@ int main(int argc, char** argv)
     std::printf("first thumbnail: %lld ms\n", qlonglong(first.at));
     std::printf("all added: %lld ms\n", qlonglong(all));
     std::printf("peak memory: %ld MiB\n", usage.ru_maxrss / 1024);
+    if (stepThrough) {
+        QElapsedTimer stepping;
+        stepping.start();
+        showEach(window);
+        std::printf("each shown: %lld ms\n", qlonglong(stepping.elapsed()));
+        std::printf("peak memory, each shown: %ld MiB\n", statusMiB("VmHWM"));
+        std::printf("memory held, each shown: %ld MiB\n", statusMiB("VmRSS"));
+    }
     // The document is thrown away unsaved.
     window.document()->markSaved();
     return window.document()->count() == photos.size() ? 0 : 1;

@@ -7,7 +7,7 @@
 //   bench_speech_handover [QUESTIONS]   prints one line with the figures
 
 #include "activities/quiz/QuizSeries.h"
-#include "core/ReadAloud.h"
+#include "services/ReadAloud.h"
 #include "resources/questions/QuestionBank.h"
 #include "support/Fakes.h"
 #include "ui/QtSpeech.h"

@@ -33,6 +33,10 @@ const QString Lion = QStringLiteral("00001000000 LEW - Żyje na sawannach Afryki
 const QString Nowhere = QStringLiteral("00000000000 SMOK - Nie żyje nigdzie.");
 // Europe (6) and Poland (9).
 const QString Bison = QStringLiteral("00000100100 ŻUBR - Największy ssak lądowy Europy.");
+// Kept by people all over the world: "Lądy całej Ziemi" (10) only.
+const QString Cow = QStringLiteral("00000000010 KROWA - Daje nam mleko.");
+// Every land (10) and Poland (9), as a teacher's set may have it.
+const QString Sparrow = QStringLiteral("00000000110 WRÓBEL - Mieszka blisko ludzi.");
 
 } // namespace
 
@@ -160,6 +164,42 @@ private slots:
         QCOMPARE(g.frame(9).colour, QColor(Qt::yellow));
         QCOMPARE(g.frame(6).colour, QColor(Qt::white));
         QVERIFY(!g.frame(1).visible); // neither marked nor recorded: no frame
+    }
+
+    // A wrong verdict for an animal of "Lądy całej Ziemi" alone says why
+    // Poland or a continent was wrong; nothing else gets the rule.
+    void wholeEarthRuleComesWithAWrongVerdict_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QList<int>>("marked");
+        QTest::addColumn<bool>("rule");
+        QTest::newRow("cow marked in Poland too") << Cow << QList<int> { 9, 10 } << true;
+        QTest::newRow("cow marked in Europe") << Cow << QList<int> { 6 } << true;
+        QTest::newRow("cow right") << Cow << QList<int> { 10 } << false;
+        QTest::newRow("sparrow, Poland recorded") << Sparrow << QList<int> { 10 } << false;
+        QTest::newRow("bison") << Bison << QList<int> { 6 } << false;
+    }
+    void wholeEarthRuleComesWithAWrongVerdict()
+    {
+        QFETCH(QString, line);
+        QFETCH(QList<int>, marked);
+        QFETCH(bool, rule);
+        Game g({ line });
+        g.fakes.reading.setSwitch(true);
+        g.turn(1);
+        for (int i : marked)
+            g.game.ToggleRegion(i);
+        g.game.SprawdzClick();
+        const MapScreen& s = g.game.screen();
+        QCOMPARE(s.MText.contains(MapGame::WholeEarthRule), rule);
+        QCOMPARE(g.fakes.speech.said.last().endsWith(MapGame::WholeEarthRule), rule);
+        if (rule) {
+            QVERIFY(s.descriptionVisible);
+            QVERIFY(s.MText.startsWith(g.game.MapAnimalText));
+        }
+        // The next animal's description is its own again.
+        g.turn(1);
+        QVERIFY(!g.game.screen().MText.contains(MapGame::WholeEarthRule));
     }
 
     void secondClickUnmarks()

@@ -6,7 +6,7 @@
 
 #include "data/Cp1250.h"
 #include "data/Jpeg.h"
-#include "data/PakWriter.h"
+#include "packing/PakWriter.h"
 
 #include <QByteArray>
 #include <QColor>

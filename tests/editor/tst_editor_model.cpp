@@ -3,22 +3,25 @@
 // sets, the checks, undo and redo, the frame arithmetic and where sets go.
 
 #include "Checks.h"
-#include "CreditsText.h"
+#include "packing/CreditsText.h"
 #include "CropFrame.h"
 #include "PhotoLoader.h"
+#include "PicturePreparer.h"
 #include "ProgramFolder.h"
 #include "RecoveryCopy.h"
 #include "SetDocument.h"
 #include "SetFile.h"
 #include "data/Cp1250.h"
 #include "data/Jpeg.h"
-#include "data/PakWriter.h"
+#include "packing/PakWriter.h"
 #include "data/TextLines.h"
 #include "data/VfsPak.h"
 #include "packing/PicturePrep.h"
 #include "packing/SetPacker.h"
 
 #include <QBuffer>
+#include <QDataStream>
+#include <QProcess>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -153,6 +156,7 @@ private slots:
     void openReadsCaptionsPicturesAndCredits();
     void savedWithoutEditsIsTheSameSet();
     void editedSetRoundTrips();
+    void unpreparedPictureIsRefusedNotPrepared();
     void refusesFilesThatAreNoSet_data();
     void refusesFilesThatAreNoSet();
     void pictureChecks_data();
@@ -170,6 +174,8 @@ private slots:
     void programDataFolder();
     void unfinishedSetRoundTrips();
     void recoveryCopyKeepsUnsavedWork();
+    void recoveryCopyFollowsQuestionEdits();
+    void locksOfGoneEditorsAreRemoved();
     void webBrowserIsFound_data();
     void webBrowserIsFound();
 #ifdef Q_OS_WIN
@@ -248,6 +254,7 @@ void TestEditorModel::editedSetRoundTrips()
     // Now: ŁOŚ (new frame), SARNA (photo), ŻUBR EUROPEJSKI (untouched picture).
     QCOMPARE(doc.count(), 3);
 
+    prepareAllNow(doc);
     QString error;
     QVERIFY2(saveSetFile(doc, path, &error), qPrintable(error));
     SetDocument again;
@@ -271,6 +278,41 @@ void TestEditorModel::editedSetRoundTrips()
     // blue only.
     const QImage los = decodeJpeg(again.at(0).memberJpeg).value();
     QVERIFY(qBlue(los.pixel(370, 128)) > 200 && qRed(los.pixel(370, 128)) < 60);
+}
+
+void TestEditorModel::unpreparedPictureIsRefusedNotPrepared()
+{
+    QTemporaryDir dir;
+    const QString path = makeSet(dir.path());
+    const QString photoPath = dir.path() + "/sarna.png";
+    QVERIFY(writeFile(photoPath, png(halves(QSize(900, 600), Qt::yellow, Qt::black))));
+    SetDocument doc;
+    loadIntoDocument(doc, readSetFile(path).value(), path);
+    doc.addPictures({ photoEntry(photoPath) });
+    doc.setText(3, TextField::Name, QStringLiteral("SARNA"));
+    doc.setCrop(0, QRect(0, 0, 192, 128));
+    const QByteArray before = member(path, "Teksty.txt");
+
+    // Neither the new photo nor the new frame is made here: the set is
+    // refused, naming the first picture, and its file stays as it was.
+    auto refused = assembleSet(doc, QStringLiteral("Las"));
+    QVERIFY(!refused);
+    QVERIFY2(refused.error().message.startsWith(QStringLiteral("Obrazek 1. LIS: obrazek dla uczniów nie jest jeszcze przygotowany")),
+        qPrintable(refused.error().message));
+    QString error;
+    QVERIFY(!saveSetFile(doc, path, &error));
+    QCOMPARE(member(path, "Teksty.txt"), before);
+
+    // Once prepared, the pictures come from the document alone: the photo
+    // is not read again.
+    QVERIFY(prepareAllNow(doc).isEmpty());
+    QVERIFY(QFile::remove(photoPath));
+    auto contents = assembleSet(doc, QStringLiteral("Las"));
+    QVERIFY2(contents, qPrintable(contents ? QString() : contents.error().message));
+    QCOMPARE(contents->pictureJpegs.size(), 4);
+    QCOMPARE(contents->pictureJpegs[0], doc.at(0).preparedJpeg);
+    QCOMPARE(contents->pictureJpegs[3], doc.at(3).preparedJpeg);
+    QCOMPARE(decodeJpeg(contents->pictureJpegs[3]).value().size(), QSize(384, 256));
 }
 
 void TestEditorModel::refusesFilesThatAreNoSet_data()
@@ -655,6 +697,7 @@ void TestEditorModel::recoveryCopyKeepsUnsavedWork()
 
     // Saving removes the copy at once, and so does an editor that ends well.
     doc.removePictures({ 4 });
+    prepareAllNow(doc);
     QString error;
     QVERIFY2(saveSetFile(doc, path, &error), qPrintable(error));
     QVERIFY(!QFileInfo::exists(copy.filePath()));
@@ -669,6 +712,88 @@ void TestEditorModel::recoveryCopyKeepsUnsavedWork()
     QVERIFY(QFileInfo::exists(written));
     RecoveryCopy::discard(crashed);
     QCOMPARE(RecoveryCopy::leftBehind(folder), QStringList {});
+}
+
+void TestEditorModel::recoveryCopyFollowsQuestionEdits()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/odzysk";
+    const QString path = makeSet(dir.path());
+    SetDocument doc;
+    loadIntoDocument(doc, readSetFile(path).value(), path);
+    RecoveryCopy copy(&doc, folder);
+    QuestionFields q;
+    q.question = QStringLiteral("Który ptak nie lata?");
+    q.answers = { QStringLiteral("struś"), QStringLiteral("wróbel"), QStringLiteral("sikora") };
+    doc.questions()->addQuestions({ q, q });
+    const auto copied = [&] {
+        auto r = RecoveryCopy::read(copy.filePath());
+        return r ? r->set.questions : QList<QuestionFields> {};
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(copied(), doc.questions()->questions(), RecoveryCopy::kDelayMs * 3);
+
+    // Typing merges into the step before it: the copy still follows.
+    const int steps = doc.undoStack()->count();
+    doc.questions()->setField(1, 0, QStringLiteral("K"));
+    doc.questions()->setField(1, 0, QStringLiteral("Kto"));
+    doc.questions()->setKey(1, 3);
+    doc.questions()->setField(1, 0, QStringLiteral("Kto nie lata?"));
+    doc.questions()->moveQuestion(1, 0);
+    QVERIFY(doc.undoStack()->count() > steps);
+    QTRY_COMPARE_WITH_TIMEOUT(copied(), doc.questions()->questions(), RecoveryCopy::kDelayMs * 3);
+    QCOMPARE(copied().value(0).question, QStringLiteral("Kto nie lata?"));
+    QCOMPARE(copied().value(0).key, 3);
+    auto recovered = RecoveryCopy::read(copy.filePath());
+    QCOMPARE(recovered->set.pictures.size(), 3);
+    QCOMPARE(recovered->set.extraFiles, doc.extraFiles);
+
+    // Undoing back to the saved state removes the copy.
+    while (doc.undoStack()->canUndo())
+        doc.undoStack()->undo();
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(copy.filePath()), RecoveryCopy::kDelayMs * 3);
+
+    // A copy of an earlier version holds no questions and is still read.
+    QByteArray v1;
+    {
+        QDataStream out(&v1, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        out << QByteArray("LUMORA-ZESTAWY-ODZYSK") << qint32(1) << path << QString() << qint32(0) << qint32(0);
+    }
+    QVERIFY(writeFile(folder + "/1-1.odzysk", v1));
+    auto old = RecoveryCopy::read(folder + "/1-1.odzysk");
+    QVERIFY(old);
+    QCOMPARE(old->filePath, path);
+    QVERIFY(old->set.questions.isEmpty());
+}
+
+void TestEditorModel::locksOfGoneEditorsAreRemoved()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/odzysk";
+    QVERIFY(QDir().mkpath(folder));
+    // The number of a process that has ended, as a killed editor leaves it.
+    QProcess ended;
+    ended.start("sh", { "-c", "echo $$" });
+    QVERIFY(ended.waitForFinished());
+    const QByteArray deadPid = ended.readAllStandardOutput().trimmed();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(writeFile(folder + QStringLiteral("/%1-%2.lock").arg(QString::fromLatin1(deadPid)).arg(i),
+            deadPid + "\nlumora-zestawy\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+    // A running editor's lock stays, with or without its copy.
+    SetDocument doc;
+    RecoveryCopy running(&doc, folder);
+    const QString runningLock = running.filePath().chopped(QStringLiteral(".odzysk").size()) + ".lock";
+    QVERIFY(QFileInfo::exists(runningLock));
+
+    QCOMPARE(RecoveryCopy::leftBehind(folder), QStringList {});
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { QFileInfo(runningLock).fileName() });
+
+    // Told to end, the editor keeps its copy for the next start and lets
+    // go of its lock.
+    doc.questions()->addQuestions({ QuestionFields {} });
+    running.keepForNextStart();
+    QVERIFY(!QFileInfo::exists(runningLock));
+    QCOMPARE(RecoveryCopy::leftBehind(folder), QStringList { running.filePath() });
 }
 
 void TestEditorModel::webBrowserIsFound_data()

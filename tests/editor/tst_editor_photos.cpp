@@ -6,13 +6,15 @@
 #include "EditorWindow.h"
 #include "PhotoImport.h"
 #include "PhotoLoader.h"
+#include "PicturePreparer.h"
 #include "PictureStrip.h"
 #include "SetDocument.h"
+#include "RecoveryCopy.h"
 #include "SetFile.h"
 #include "WorkingViews.h"
 #include "data/Cp1250.h"
 #include "data/Jpeg.h"
-#include "data/PakWriter.h"
+#include "packing/PakWriter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -259,6 +261,7 @@ void TestEditorPhotos::damagedPictureOfASetIsNamedAndCanBeReplaced()
     doc.replacePhoto(0, entryFromPhoto(loaded));
     QCOMPARE(doc.at(0).name, QStringLiteral("KOALA"));
     QVERIFY(!hasErrors(pictureChecks(doc.at(0))));
+    prepareAllNow(doc);
     QVERIFY2(saveSetFile(doc, setPath, &error), qPrintable(error));
     auto again = readSetFile(setPath);
     QVERIFY(again);
@@ -268,6 +271,13 @@ void TestEditorPhotos::damagedPictureOfASetIsNamedAndCanBeReplaced()
     // The replacement is one undo step, and undone brings the damage back.
     doc.undoStack()->undo();
     QVERIFY(!doc.at(0).damage.isEmpty());
+    // The recovery copy keeps the damage, so that a recovered set is not
+    // saved with the damaged picture as if it were sound.
+    RecoveryCopy copy(&doc, dir.filePath("odzysk"));
+    copy.update();
+    auto recovered = RecoveryCopy::read(copy.filePath());
+    QVERIFY(recovered);
+    QCOMPARE(recovered->set.pictures.value(0).damage, doc.at(0).damage);
 }
 
 void TestEditorPhotos::photosAppearAsReadAndCancelKeepsThem()

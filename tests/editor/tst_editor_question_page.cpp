@@ -100,7 +100,13 @@ private slots:
         QVERIFY(w.child<QLabel>("questionCheck")->isHidden());
         QVERIFY(TForm2::showsWhole(0, longQuestion));
 
-        const QString longAnswer = QStringLiteral("ptak, który latem brodzi w płytkiej wodzie nad jeziorem i łowi ryby oraz żaby");
+        // An answer of two lines is shown whole at full size: no warning.
+        const QString twoLines = QStringLiteral("ptak, który latem brodzi w płytkiej wodzie nad jeziorem i łowi ryby oraz żaby");
+        w.typeQuestion(QStringLiteral("Kto to czapla?"), { "ssak", twoLines, "ryba" }, 2);
+        QVERIFY(w.child<QLabel>("answerCheck2")->isHidden());
+        QVERIFY(TForm2::showsWhole(2, twoLines));
+
+        const QString longAnswer = twoLines + QStringLiteral(", a zimą odlatuje na południe Europy albo do Afryki, gdzie spędza kilka miesięcy");
         w.typeQuestion(QStringLiteral("Kto to czapla?"), { "ssak", longAnswer, "ryba" }, 2);
         const QString beside = w.child<QLabel>("answerCheck2")->text();
         QVERIFY2(beside.contains(QStringLiteral("Odpowiedź 2 jest za długa, by quiz pokazał ją w całości; skróć ją.")),

@@ -10,7 +10,7 @@
 #include "packing/QuestionRules.h"
 #include "data/Cp1250.h"
 #include "data/Jpeg.h"
-#include "data/PakWriter.h"
+#include "packing/PakWriter.h"
 #include "data/VfsPak.h"
 
 #include <QTemporaryDir>

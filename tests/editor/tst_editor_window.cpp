@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -244,17 +245,35 @@ void TestEditorWindow::unfinishedSetIsSavedOutsideTheProgramFolderOnly()
     addPhotos(window, dir.path(), 2);
     window.document()->setText(1, TextField::Name, QStringLiteral("lis"));
 
-    // Not where the pupils would see it: the teacher is told why and may go back.
+    // Not where the pupils would see it: the teacher is told why, and Return
+    // goes back to mending (no file dialog opens).
     window.document()->setFilePath(data + "/Las.dat");
     QString told;
+    QString defaultButton;
+    bool fileDialogOpened = false;
+    // Whatever Return opens is closed and noted, so that the test ends.
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    connect(&rescue, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            fileDialogOpened = true;
+            dialog->reject();
+        }
+    });
     QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            told = box->text();
-        if (QAbstractButton* back = modalButton(QStringLiteral("Wróć do poprawiania")))
-            back->click();
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        told = box->text();
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        rescue.start(300);
+        QTest::keyClick(box, Qt::Key_Return);
     });
     window.save();
+    rescue.stop();
     QVERIFY(told.contains(QStringLiteral("Brak nazwy")));
+    QCOMPARE(defaultButton, QStringLiteral("Wróć do poprawiania"));
+    QVERIFY(!fileDialogOpened);
     QVERIFY(!QFileInfo::exists(data + "/Las.dat"));
 
     // Anywhere else it is saved, and opens again at its first picture to mend.
@@ -282,7 +301,16 @@ void TestEditorWindow::workLeftByACrashIsOffered()
         crashed.setRecoveryFolder(folder);
         addPhotos(crashed, dir.path(), 2);
         crashed.document()->setText(1, TextField::Name, QStringLiteral("żubr"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(crashed.findChild<RecoveryCopy*>()->filePath()), RecoveryCopy::kDelayMs * 3);
+        QuestionFields q;
+        q.question = QStringLiteral("Gdzie żyje żubr?");
+        q.answers = { QStringLiteral("w puszczy"), QStringLiteral("na pustyni"), QStringLiteral("w morzu") };
+        crashed.document()->questions()->addQuestions({ q, q });
+        crashed.document()->questions()->setField(1, 0, QStringLiteral("Co je żubr?"));
+        const auto copied = [&] {
+            auto r = RecoveryCopy::read(crashed.findChild<RecoveryCopy*>()->filePath());
+            return r && r->set.questions == crashed.document()->questions()->questions();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(copied(), RecoveryCopy::kDelayMs * 3);
         QVERIFY(QFile::copy(crashed.findChild<RecoveryCopy*>()->filePath(), folder + "/1-1.odzysk"));
     }
     EditorWindow window;
@@ -296,8 +324,11 @@ void TestEditorWindow::workLeftByACrashIsOffered()
             b->click();
     });
     window.offerRecovery();
-    QVERIFY(asked.contains(QStringLiteral("2 obrazki")));
+    QVERIFY2(asked.contains(QStringLiteral("2 obrazki, 2 pytania")), qPrintable(asked));
     QCOMPARE(window.document()->count(), 2);
+    QCOMPARE(window.document()->questions()->records(),
+        QStringList({ QStringLiteral("Gdzie żyje żubr?*w puszczy*na pustyni*w morzu*1"),
+            QStringLiteral("Co je żubr?*w puszczy*na pustyni*w morzu*1") }));
     QCOMPARE(window.document()->at(1).name, QStringLiteral("ŻUBR"));
     QVERIFY(window.isWindowModified());
     // Taken once: not offered again.

@@ -4,7 +4,7 @@
 // with names brought to capitals; and the credits file parsed and written
 // again. Arbitrary data gives problems and warnings, never a crash.
 
-#include "CreditsText.h"
+#include "packing/CreditsText.h"
 #include "data/TextLines.h"
 #include "packing/CaptionRules.h"
 #include "packing/TextInput.h"
@@ -23,14 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
         }
     }
-    const lumora::editor::ParsedCredits credits = lumora::editor::parseCredits(bytes);
+    const lumora::packing::ParsedCredits credits = lumora::packing::parseCredits(bytes);
     // What was read is written again without a crash.
-    QList<lumora::editor::PictureEntry> pictures;
-    for (int n = 1; n <= 3; ++n) {
-        lumora::editor::PictureEntry e;
-        e.credit = credits.byPicture.value(n);
-        pictures.append(e);
-    }
-    (void)lumora::editor::creditsText(credits.preamble, QStringLiteral("zestaw"), pictures);
+    QList<lumora::packing::CreditedPicture> pictures;
+    for (int n = 1; n <= 3; ++n)
+        pictures.append({ QString(), credits.byPicture.value(n) });
+    (void)lumora::packing::creditsText(credits.preamble, QStringLiteral("zestaw"), pictures);
     return 0;
 }

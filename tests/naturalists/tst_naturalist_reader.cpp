@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/naturalists/NaturalistReader.h"
-#include "core/ReadAloud.h"
+#include "services/ReadAloud.h"
 #include "support/Fakes.h"
 
 #include <QtTest>

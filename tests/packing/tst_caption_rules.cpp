@@ -2,8 +2,8 @@
 // The caption rules: what the editor shows beside a picture and what
 // lumora-pak refuses or warns about, and reading a teacher's text files.
 
-#include "CaptionRules.h"
-#include "TextInput.h"
+#include "packing/CaptionRules.h"
+#include "packing/TextInput.h"
 
 #include "data/CaptionLine.h"
 #include "data/Cp1250.h"

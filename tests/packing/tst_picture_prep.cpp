@@ -3,7 +3,7 @@
 // frame, crops of large photos, other picture formats, and broken input.
 
 #include "PackingTestSupport.h"
-#include "PicturePrep.h"
+#include "packing/PicturePrep.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -2,8 +2,8 @@
 // Writing set files safely and preparing many photos at once.
 
 #include "PackingTestSupport.h"
-#include "PicturePrep.h"
-#include "SetPacker.h"
+#include "packing/PicturePrep.h"
+#include "packing/SetPacker.h"
 
 #include "data/CaptionLine.h"
 #include "data/Cp1250.h"

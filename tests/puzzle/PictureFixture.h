@@ -4,12 +4,16 @@
 // A small picture set for the picture games' tests: caption lines held in
 // memory and pictures made on the spot. Every pixel of a fixture picture has
 // its own colour, so a copied square shows exactly where it came from.
+// PictureGameParts is the rest a picture game's rules or window are given.
 
 #include "activities/puzzle/PictureSource.h"
+#include "data/Random.h"
+#include "support/Fakes.h"
 
 #include <QImage>
 #include <QList>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 
 namespace lumora::test {
@@ -55,6 +59,32 @@ struct FixtureSet final : PictureSource {
         if (duringLoad)
             duringLoad();
         return success();
+    }
+};
+
+// What the puzzle and the recognition game are built from in their tests:
+// the fixture set, the shared picture, a random generator with a fixed seed
+// and recording services. A rig derives from it and adds its game or window.
+struct PictureGameParts {
+    FixtureSet set;
+    QImage SetPicture { 384, 256, QImage::Format_RGB888 };
+    Random random;
+    FakeServices fakes;
+    Services services = fakes.services();
+
+    PictureGameParts(int textCount, std::uint32_t seed)
+        : set(textCount)
+        , random(Random::Seeding::Fixed, seed)
+    {
+    }
+
+    // The sounds played, in order.
+    QList<Sound> sounds() const
+    {
+        QList<Sound> s;
+        for (const auto& p : fakes.sound.played)
+            s.append(p.sound);
+        return s;
     }
 };
 

@@ -26,17 +26,12 @@ namespace pz = lumora::puzzle;
 
 namespace {
 
-struct WindowRig {
-    FixtureSet set;
-    QImage SetPicture { 384, 256, QImage::Format_RGB888 };
-    Random random { Random::Seeding::Fixed, 3 };
-    FakeServices fakes;
-    Services services = fakes.services();
+struct WindowRig : PictureGameParts {
     Settings settings;
     TFormPuz form { nullptr, set, SetPicture, random, services, [this] { return settings; } };
 
     WindowRig(int tempo, int blokada, int pictures = 20)
-        : set(pictures)
+        : PictureGameParts(pictures, 3)
     {
         settings.Tempo = tempo;
         settings.Blokada = blokada;

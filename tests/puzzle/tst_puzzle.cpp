@@ -6,7 +6,7 @@
 #include "activities/puzzle/PuzzleDrawing.h"
 #include "activities/puzzle/PuzzleGame.h"
 #include "data/Random.h"
-#include "core/ReadAloud.h"
+#include "services/ReadAloud.h"
 #include "support/Fakes.h"
 #include "PictureFixture.h"
 
@@ -43,18 +43,12 @@ struct RecordingPuzzleScreen final : PuzzleScreen {
     void say(const QString& sentence) override { said.append(sentence); }
 };
 
-struct Rig {
+struct Rig : PictureGameParts {
     RecordingPuzzleScreen screen;
-    FixtureSet set;
-    QImage SetPicture { 384, 256, QImage::Format_RGB888 };
-    Random random;
-    FakeServices fakes;
-    Services services = fakes.services();
     PuzzleGame game;
 
     explicit Rig(int textCount = 20, std::uint32_t seed = 1)
-        : set(textCount)
-        , random(Random::Seeding::Fixed, seed)
+        : PictureGameParts(textCount, seed)
         , game(screen, set, SetPicture, random, services)
     {
     }

@@ -420,7 +420,7 @@ private slots:
         QTest::addColumn<QString>("clock");
         QTest::newRow("standard") << 9 << "9";
         QTest::newRow("long") << 30 << "30";
-        QTest::newRow("no limit") << 0 << QuizSeries::NoLimitClock;
+        QTest::newRow("no limit") << 0 << ""; // no seconds: the dial says so
     }
     void questionTime()
     {
@@ -431,6 +431,7 @@ private slots:
         q.series.StartQuiz(QuizBank::A);
         q.series.NextQuestion(QuizBank::A);
         QCOMPARE(q.screen().TimeLab, clock);
+        QCOMPARE(q.screen().noTimeLimit, seconds == 0);
         QVERIFY(q.screen().clockRunning);
         const int ticks = seconds > 0 ? seconds - 1 : 500;
         for (int i = 0; i < ticks; ++i)

@@ -156,6 +156,53 @@ private slots:
         }
         QVERIFY(q.ask().startsWith(QStringLiteral("Bank ")));
     }
+
+    // Another set chosen while the start prompt waits: the prompt names the
+    // questions the arrow now starts, and the arrow starts them.
+    void startPromptFollowsTheChosenSet_data()
+    {
+        QTest::addColumn<int>("before"); // questions of the set shown first
+        QTest::addColumn<int>("after"); // questions of the set chosen then
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("bank to set") << 0 << 12 << QuizSeries::setPrompt(QStringLiteral("Staw")) << "Ryba ";
+        QTest::newRow("set to bank") << 12 << 0 << QuizSeries::StartPrompt << "Bank ";
+        QTest::newRow("set to too few") << 12 << 9 << QuizSeries::StartPrompt << "Bank ";
+        QTest::newRow("set to set") << 12 << 10 << QuizSeries::setPrompt(QStringLiteral("Staw")) << "Ryba ";
+    }
+    void startPromptFollowsTheChosenSet()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(QString, prompt);
+        QFETCH(QString, asked);
+        Quiz q;
+        q.set = { QStringLiteral("Las"), setRecords(before, QStringLiteral("Drzewo")) };
+        q.series.StartQuiz(QuizBank::A);
+        q.set = { QStringLiteral("Staw"), setRecords(after, QStringLiteral("Ryba")) };
+        q.series.SetChanged();
+        QCOMPARE(q.screen().LPytanie, prompt);
+        QCOMPARE(q.fakes.reading.againText(), prompt);
+        QVERIFY(q.ask().startsWith(asked));
+    }
+
+    // Once a question is asked, or in the other quiz, a set chosen changes
+    // nothing on the screen.
+    void setChangeLeavesAQuestionAlone()
+    {
+        Quiz q;
+        q.set = { QStringLiteral("Las"), setRecords(12, QStringLiteral("Drzewo")) };
+        q.series.StartQuiz(QuizBank::A);
+        q.series.NextQuestion(QuizBank::A);
+        const QString question = q.screen().LPytanie;
+        q.set = {};
+        q.series.SetChanged();
+        QCOMPARE(q.screen().LPytanie, question);
+        q.series.StartQuiz(QuizBank::B);
+        q.set = { QStringLiteral("Staw"), setRecords(12, QStringLiteral("Ryba")) };
+        q.series.SetChanged();
+        QCOMPARE(q.screen().LPytanie, QuizSeries::StartPrompt);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestQuizSetQuestions)

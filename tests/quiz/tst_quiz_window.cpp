@@ -389,15 +389,68 @@ private slots:
     {
         QuizWindow w;
         w.form.setQuestionTime([] { return 0; });
+        auto* words = w.form.findChild<ui::Label*>(QStringLiteral("NoLimit"));
+        QVERIFY(words && !words->isVisible());
         w.clickArrow();
-        QCOMPARE(w.form.TimeLab->caption(), QuizSeries::NoLimitClock);
+        // Words a pupil reads in the dial, not a sign: no seconds at all.
+        QCOMPARE(w.form.TimeLab->caption(), QString());
+        QVERIFY(words->isVisible());
+        QCOMPARE(words->caption(), QStringLiteral("bez\nlimitu"));
         QVERIFY(!w.form.ZegF3.enabled());
         QVERIFY(w.form.series().AnswerOpen);
         w.form.setQuestionTime([] { return 30; });
         QTest::mouseClick(w.rightLabel(), Qt::LeftButton);
+        QVERIFY(words->isVisible()); // until the next question
         w.clickArrow();
         QCOMPARE(w.form.TimeLab->caption(), QStringLiteral("30"));
+        QVERIFY(!words->isVisible());
         QVERIFY(w.form.ZegF3.enabled());
+    }
+
+    // A long answer wraps onto a second line in its bar at the full size of
+    // the letters; only one too long for two lines is drawn smaller. The
+    // set editor's warning agrees with what is shown.
+    void longAnswerWrapsBeforeGettingSmaller_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("fullSize");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("one line") << 30 << true << true;
+        QTest::newRow("two lines") << 70 << true << true;
+        QTest::newRow("smaller") << 110 << false << true;
+        QTest::newRow("past the smallest") << 190 << false << false;
+    }
+    void longAnswerWrapsBeforeGettingSmaller()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, fullSize);
+        QFETCH(bool, whole);
+        QString answer;
+        while (answer.size() < length)
+            answer += QStringLiteral("ptak brodzący w płytkiej wodzie ");
+        answer = answer.left(length).trimmed();
+        test::FakeServices fakes;
+        Random random { Random::Seeding::Fixed, 5 };
+        TForm2 form { nullptr, fakes.services(), random,
+            [&](int) { return QStringLiteral("Kto to?*%1*b*c*1").arg(answer); }, [] { return 1; } };
+        form.showForm();
+        form.StartQuiz(QuizBank::A);
+        QTest::mouseClick(form.ImNastepny, Qt::LeftButton);
+        ui::Label* shown = nullptr;
+        for (ui::Label* l : { form.LOdp1, form.LOdp2, form.LOdp3 })
+            if (l->caption() == answer)
+                shown = l;
+        QVERIFY(shown);
+        QCOMPARE(shown->shownPixelSize() == shown->font().pixelSize(), fullSize);
+        QCOMPARE(TForm2::showsWhole(1, answer), whole);
+        // Every answer label lies inside its bar on the background.
+        QVERIFY(shown->y() >= 133 && shown->height() >= 2 * QFontMetrics(shown->font()).height());
+        if (whole) {
+            QFont f = shown->font();
+            f.setPixelSize(shown->shownPixelSize());
+            const QRect need = QFontMetrics(f).boundingRect(QRect(QPoint(), QSize(shown->width(), 1000)), Qt::TextWordWrap, answer);
+            QVERIFY(need.height() <= shown->height() && need.width() <= shown->width());
+        }
     }
 
     // The menu switches to the other quiz while a question is open.

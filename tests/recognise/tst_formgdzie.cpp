@@ -26,16 +26,11 @@ namespace gz = lumora::gdzie;
 
 namespace {
 
-struct WindowRig {
-    FixtureSet set;
-    QImage SetPicture { 384, 256, QImage::Format_RGB888 };
-    Random random { Random::Seeding::Fixed, 8 };
-    FakeServices fakes;
-    Services services = fakes.services();
+struct WindowRig : PictureGameParts {
     TFormGdzie form { nullptr, set, SetPicture, random, services };
 
     explicit WindowRig(int textCount = 20)
-        : set(textCount)
+        : PictureGameParts(textCount, 8)
     {
         ui::setErrorBoxes(&fakes.boxes);
         form.showForm();

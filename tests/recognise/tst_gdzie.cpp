@@ -36,28 +36,14 @@ struct RecordingAnimalScreen final : AnimalScreen {
     void coverChanged(const QRect&) override { ++calls; }
 };
 
-struct Rig {
+struct Rig : PictureGameParts {
     RecordingAnimalScreen screen;
-    FixtureSet set;
-    QImage SetPicture { 384, 256, QImage::Format_RGB888 };
-    Random random;
-    FakeServices fakes;
-    Services services = fakes.services();
     AnimalGame game;
 
     explicit Rig(int textCount = 20, std::uint32_t seed = 1)
-        : set(textCount)
-        , random(Random::Seeding::Fixed, seed)
+        : PictureGameParts(textCount, seed)
         , game(screen, set, SetPicture, random, services)
     {
-    }
-
-    QList<Sound> sounds() const
-    {
-        QList<Sound> s;
-        for (const auto& p : fakes.sound.played)
-            s.append(p.sound);
-        return s;
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QTest>
@@ -65,6 +66,7 @@ private slots:
     void recordFitsWindows1250_data();
     void recordFitsWindows1250();
     void noQuestionRepeatsAcrossBothBanks();
+    void noStemGivesItsAnswerAway();
     void firstRecordOfBankA();
     void builtInTableMatchesTheBankFiles_data();
     void builtInTableMatchesTheBankFiles();
@@ -147,6 +149,37 @@ void TestQuestionBanks::noQuestionRepeatsAcrossBothBanks()
                                 .arg(id)));
         seen.insert(question, id);
     }
+}
+
+// A stem that shares a word with the right answer alone ("Muchomor czerwony
+// ma kapelusz:" -> "czerwony z białymi kropkami") answers itself. Words are
+// compared by their first five letters, so that Polish endings don't hide
+// a shared word.
+void TestQuestionBanks::noStemGivesItsAnswerAway()
+{
+    // Where the shared word is no hint: the question asks about the naming
+    // itself (116), or every answer is a line (211).
+    const QSet<int> sharedOnPurpose = { 116, 211 };
+    const auto roots = [](const QString &text) {
+        QSet<QString> out;
+        static const QRegularExpression word(QStringLiteral("\\w{5,}"), QRegularExpression::UseUnicodePropertiesOption);
+        for (auto it = word.globalMatch(text.toCaseFolded()); it.hasNext();)
+            out.insert(it.next().captured().left(5));
+        return out;
+    };
+    QStringList givenAway;
+    for (int id : allQuestionIds()) {
+        const QStringList fields = LoadQuestionRecord(id).split(QLatin1Char('*'));
+        QVERIFY(fields.size() == 5);
+        const int key = fields[4].toInt();
+        QSet<QString> shared = roots(fields[0]) & roots(fields[key]);
+        for (int answer = 1; answer <= 3; ++answer)
+            if (answer != key)
+                shared -= roots(fields[answer]);
+        if (!shared.isEmpty() && !sharedOnPurpose.contains(id))
+            givenAway.append(QStringLiteral("%1 (%2)").arg(id).arg(QStringList(shared.begin(), shared.end()).join(u',')));
+    }
+    QVERIFY2(givenAway.isEmpty(), qPrintable(givenAway.join(QStringLiteral("; "))));
 }
 
 void TestQuestionBanks::firstRecordOfBankA()

@@ -5,7 +5,7 @@
 // child process ("--check") twice: with the system's fonts, and with a
 // font configuration that offers DejaVu Sans alone.
 
-#include "data/ProgramState.h"
+#include "shell/ProgramState.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TForm1.h"
 #include "support/Fakes.h"

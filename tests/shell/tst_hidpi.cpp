@@ -6,7 +6,7 @@
 // A second kind of child ("--fit") starts the program on a small or a large
 // screen at a large desktop scale and says where the panel landed.
 
-#include "data/ProgramState.h"
+#include "shell/ProgramState.h"
 #include "shell/DataHooks.h"
 #include "shell/ProgramWindows.h"
 #include "shell/ScreenScale.h"

@@ -20,8 +20,8 @@ public:
     std::function<void()> duringZoom; // input that arrives mid-transition
 
     void stopClock(Clock c) override { log << (c == Clock::Quiz ? "stop quiz" : "stop puzzle"); }
-    void closeActivityWindow(int code) override { log << QStringLiteral("close %1").arg(code); }
-    void showActivityWindow(int code) override { log << QStringLiteral("show %1").arg(code); }
+    void closeActivityWindow(Activity code) override { log << QStringLiteral("close %1").arg(int(code)); }
+    void showActivityWindow(Activity code) override { log << QStringLiteral("show %1").arg(int(code)); }
     void selectFirstNaturalist() override { log << "first naturalist"; }
     void processPendingMessages() override { log << "messages"; }
     void zoomOpen(QPoint o, const ZoomRect& t) override
@@ -36,7 +36,7 @@ public:
     }
     void showHeading(const QString& r) override { log << "heading " + r; }
     void setCaptionColor(Caption, const QColor&) override { }
-    void startQuiz(int code) override { log << QStringLiteral("start quiz %1").arg(code); }
+    void startQuiz(Activity code) override { log << QStringLiteral("start quiz %1").arg(int(code)); }
     void openSetChooser() override { log << "chooser"; }
     void openSettings() override { log << "settings"; }
 };
@@ -208,10 +208,10 @@ private slots:
         ActivityMenu menu(view);
         menu.setCentre(512, 369);
         menu.setMenuColors(kWhite, kSilver, kRed);
-        menu.click(3);
+        menu.click(Activity::Puzzle);
         QCOMPARE(view.log, (QStringList { "stop quiz", "messages", "heading Puzzle", "zoom open 600,260 -> 192,219,572,489",
                                "messages", "show 3" }));
-        QCOMPARE(menu.CurrentActivity, 3);
+        QCOMPARE(menu.CurrentActivity, Activity::Puzzle);
         QCOMPARE(menu.captionColor(Caption::LPuzzleText), kSilver);
     }
 
@@ -244,15 +244,15 @@ private slots:
         ActivityMenu menu(view);
         menu.setCentre(512, 369);
         menu.setMenuColors(kWhite, kSilver, kRed);
-        menu.click(from);
+        menu.click(Activity(from));
         view.log.clear();
-        menu.click(to);
+        menu.click(Activity(to));
         QCOMPARE(view.log, expected);
-        QCOMPARE(menu.CurrentActivity, to);
+        QCOMPARE(menu.CurrentActivity, Activity(to));
         const Caption captions[] = { Caption::LSprawdzText, Caption::LStoliceText, Caption::LPuzzleText,
             Caption::LCoToText, Caption::LWielcyText, Caption::LMapyText, Caption::LNapAutorzy };
         for (Caption c : captions) {
-            const bool active = c == activityEntry(to)->caption;
+            const bool active = c == activityEntry(Activity(to))->caption;
             QCOMPARE(menu.captionColor(c), active ? kSilver : kWhite);
         }
     }
@@ -263,15 +263,15 @@ private slots:
         ActivityMenu menu(view);
         menu.setCentre(512, 369);
         menu.setMenuColors(kWhite, kSilver, kRed);
-        view.duringZoom = [&] { menu.click(6); };
-        menu.click(3);
-        QCOMPARE(menu.CurrentActivity, 3);
+        view.duringZoom = [&] { menu.click(Activity::Naturalists); };
+        menu.click(Activity::Puzzle);
+        QCOMPARE(menu.CurrentActivity, Activity::Puzzle);
         QCOMPARE(view.log.count(QStringLiteral("show 3")), 1);
         QVERIFY(!view.log.contains(QStringLiteral("show 6")));
         QVERIFY(!menu.switching());
         view.duringZoom = nullptr;
-        menu.click(6);
-        QCOMPARE(menu.CurrentActivity, 6);
+        menu.click(Activity::Naturalists);
+        QCOMPARE(menu.CurrentActivity, Activity::Naturalists);
     }
 
     void hoverColoursCaptions()
@@ -279,7 +279,7 @@ private slots:
         RecordingView view;
         ActivityMenu menu(view);
         menu.setMenuColors(kWhite, kSilver, kRed);
-        menu.click(3);
+        menu.click(Activity::Puzzle);
         menu.hover(HotSpot::LPuzzle); // the open activity's own button: nothing
         QCOMPARE(menu.captionColor(Caption::LPuzzleText), kSilver);
         menu.hover(HotSpot::LMapy);
@@ -291,7 +291,7 @@ private slots:
         menu.hover(HotSpot::LPrzyciski);
         QCOMPARE(menu.captionColor(Caption::LWielcyText), kWhite);
         QCOMPARE(menu.captionColor(Caption::LPuzzleText), kSilver);
-        menu.click(8);
+        menu.click(Activity::About);
         menu.hover(HotSpot::LPomoc); // help reddens whatever is open
         QCOMPARE(menu.captionColor(Caption::LPomocText), kRed);
         menu.hover(HotSpot::LAutorzy);

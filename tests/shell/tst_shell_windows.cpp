@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/ProgramState.h"
+#include "shell/ProgramState.h"
 #include "shell/CloseQuestion.h"
 #include "shell/Efekty.h"
 #include "shell/ProgramWindows.h"
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(w.FAutor->pos(), QPoint(272, 254));
         QCOMPARE(form1()->ImTlo->picture(), testPictures("TloGlowne").value());
         QVERIFY(!form1()->PNagl->isVisible());
-        QCOMPARE(form1()->menu().CurrentActivity, 0);
+        QCOMPARE(form1()->menu().CurrentActivity, Activity::None);
         QCOMPARE(form1()->LPuzzleText->fontColor(), QColor(Qt::white));
         QCOMPARE(form1()->ProgramDir, QDir::toNativeSeparators(QDir::currentPath()));
         QCOMPARE(m_data.log, (QStringList { "load settings " + form1()->ProgramDir, "open picture data" }));
@@ -189,8 +189,8 @@ private slots:
     {
         const QImage background = form1()->ImTlo->picture();
         QTest::mouseClick(form1()->LPuzzle, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(form1()->menu().CurrentActivity, 3);
-        QCOMPARE(program().CurrentActivity, 3);
+        QCOMPARE(form1()->menu().CurrentActivity, Activity::Puzzle);
+        QCOMPARE(program().currentActivity(), Activity::Puzzle);
         QVERIFY(w.FormPuz->isVisible());
         QVERIFY(form1()->PNagl->isVisible());
         QCOMPARE(form1()->ImNaglowek->picture(), testPictures("Puzzle").value());
@@ -209,7 +209,7 @@ private slots:
         // itself, and the menu still counts it as the open activity.
         QCOMPARE(m_fakes.boxes.shown.value(m_fakes.boxes.shown.size() - 1).first, NaturalistReader::MissingData);
         QVERIFY(!w.FOdkrywcy->isVisible());
-        QCOMPARE(program().CurrentActivity, 6);
+        QCOMPARE(program().currentActivity(), Activity::Naturalists);
         QCOMPARE(form1()->LPuzzleText->fontColor(), QColor(Qt::white));
         QVERIFY(form1()->ImTlo->picture() == background);
     }
@@ -225,7 +225,7 @@ private slots:
         };
         QTest::mouseClick(form1()->LPuzzle, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(nested, 1);
-        QCOMPARE(form1()->menu().CurrentActivity, 3);
+        QCOMPARE(form1()->menu().CurrentActivity, Activity::Puzzle);
         QVERIFY(w.FormPuz->isVisible());
         QVERIFY(!w.Fmapy->isVisible());
         QVERIFY(form1()->ImTlo->picture() == background);
@@ -277,7 +277,7 @@ private slots:
         QTest::mouseClick(form1()->LPomoc, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(opened.size(), 1);
         QCOMPARE(QFileInfo(opened[0].toLocalFile()).fileName(), QStringLiteral("Lumora.html"));
-        QCOMPARE(form1()->menu().CurrentActivity, 0);
+        QCOMPARE(form1()->menu().CurrentActivity, Activity::None);
         QVERIFY(m_errors.shown.isEmpty());
         QCOMPARE(m_fakes.boxes.shown.size(), boxesBefore);
         // No web browser: the pupil is told why nothing opens, and where the help is.
@@ -287,6 +287,38 @@ private slots:
         QCOMPARE(m_fakes.boxes.shown.size(), boxesBefore + 1);
         QVERIFY(m_fakes.boxes.shown.last().first.contains(QStringLiteral("przeglądarki")));
         QVERIFY(m_fakes.boxes.shown.last().first.contains(QStringLiteral("Lumora.html")));
+    }
+
+    // F1 opens the help as the "Pomoc" button does, from the menu and from
+    // an open activity, which stays open; a held F1 opens it once.
+    void f1OpensTheHelp()
+    {
+        QTemporaryDir dir;
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        QFile help(dir.filePath("Lumora.html"));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.close();
+        QList<QUrl> opened;
+        form1()->setHelpOpener([&](const QUrl& u) {
+            opened << u;
+            return true;
+        });
+        activate();
+        press(Qt::Key_F1);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QFileInfo(opened[0].toLocalFile()).fileName(), QStringLiteral("Lumora.html"));
+        QTest::mouseClick(form1()->LPuzzle, Qt::LeftButton, {}, form1()->LPuzzle->rect().center());
+        QWidget* inPuzzle = QApplication::focusWidget();
+        QVERIFY(w.FormPuz->isAncestorOf(inPuzzle));
+        press(Qt::Key_F1);
+        QCOMPARE(opened.size(), 2);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(inPuzzle, &repeat);
+        QDir::setCurrent(old);
+        QCOMPARE(opened.size(), 2);
+        QVERIFY(w.FormPuz->isVisible());
+        QCOMPARE(form1()->menu().CurrentActivity, Activity::Puzzle);
     }
 
     void ctrlLOpensTheChooserOnTheCurrentSet()
@@ -558,6 +590,7 @@ private slots:
     void chooserChangesTheSet()
     {
         TFWyborZestawu* c = w.FWyborZestawu;
+        QSignalSpy chosen(c, &TFWyborZestawu::setChosen);
         c->CWyborZestawu->setItemIndex(0);
         c->showForm();
         c->CWyborZestawu->setFocus();
@@ -566,6 +599,7 @@ private slots:
         QCOMPARE(m_data.setIndex, 2);
         QCOMPARE(m_data.log.mid(2), (QStringList { "load texts 2", "save 2 3 1" }));
         QVERIFY(!c->isVisible());
+        QCOMPARE(chosen.size(), 1); // the quiz's start prompt follows it
 
         c->showForm();
         QTest::mouseClick(c->Label1, Qt::LeftButton, {}, QPoint(3, 3));
@@ -660,6 +694,74 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form1()));
     }
 
+    // Each round button, clicked or pressed with Return, opens its own
+    // window under its own heading, turns its caption silver and is what the
+    // quiz reads as the open activity; the keyboard goes on into the window.
+    void everyButtonOpensItsActivity_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("byKeys");
+        const struct {
+            const char* button;
+            int code;
+            const char* window;
+            const char* heading;
+            const char* caption;
+        } rows[] = {
+            { "LSprawdz", 1, "Form2", "Sprawdz", "LSprawdzText" },
+            { "LStolice", 2, "Form2", "Rekordy", "LStoliceText" },
+            { "LPuzzle", 3, "FormPuz", "Puzzle", "LPuzzleText" },
+            { "LPanstwo", 4, "FormGdzie", "Coto", "LCoToText" },
+            { "LWielcy", 6, "FOdkrywcy", "Przyrodnicy", "LWielcyText" },
+            { "LMapy", 7, "Fmapy", "Gdzie", "LMapyText" },
+            { "LAutorzy", 8, "FAutor", "OProgramie", "LNapAutorzy" },
+        };
+        for (const auto& r : rows) {
+            for (bool keys : { false, true }) {
+                QTest::addRow("%s %s", r.button, keys ? "Return" : "click")
+                    << r.button << r.code << r.window << r.heading << r.caption << keys;
+            }
+        }
+    }
+    void everyButtonOpensItsActivity()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, code);
+        QFETCH(QString, window);
+        QFETCH(QString, heading);
+        QFETCH(QString, caption);
+        QFETCH(bool, byKeys);
+        activate();
+        auto* spot = form1()->findChild<ui::Label*>(button);
+        auto* form = form1()->findChild<ui::Form*>(window);
+        QVERIFY(spot && form);
+        if (byKeys) {
+            spot->setFocus(Qt::TabFocusReason);
+            press(Qt::Key_Return);
+        } else {
+            QTest::mouseClick(spot, Qt::LeftButton, {}, spot->rect().center());
+        }
+        QCOMPARE(int(program().currentActivity()), code);
+        QCOMPARE(form1()->ImNaglowek->picture(), testPictures(heading).value());
+        QCOMPARE(form1()->findChild<ui::Label*>(caption)->fontColor(), QColor(0xC0, 0xC0, 0xC0));
+        // Without its archive the naturalists' reader says so and closes itself.
+        if (window == QLatin1String("FOdkrywcy"))
+            return;
+        QVERIFY(form->isVisible());
+        // The about window has nothing to press: the keyboard stays in the menu.
+        if (window == QLatin1String("FAutor")) {
+            QVERIFY(form1()->menuTabOrder().contains(qobject_cast<ui::Label*>(QApplication::focusWidget())));
+            return;
+        }
+        QVERIFY(form->isAncestorOf(QApplication::focusWidget()));
+        press(Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), spot);
+    }
+
     // Up and Down walk the round buttons; Return opens one and the keyboard
     // goes on into the activity; Escape brings it back to that button.
     void keyboardWalksTheMenuAndComesBack()
@@ -673,7 +775,7 @@ private slots:
             press(Qt::Key_Down);
         QVERIFY(form1()->LPuzzle->hasFocus());
         press(Qt::Key_Return);
-        QCOMPARE(form1()->menu().CurrentActivity, 3);
+        QCOMPARE(form1()->menu().CurrentActivity, Activity::Puzzle);
         QVERIFY(w.FormPuz->isAncestorOf(QApplication::focusWidget()));
         press(Qt::Key_Tab);
         QVERIFY(w.FormPuz->isAncestorOf(QApplication::focusWidget()));
@@ -682,7 +784,7 @@ private slots:
         QVERIFY(w.FormPuz->isVisible());
         press(Qt::Key_Down);
         press(Qt::Key_Space); // Space opens as Return does
-        QCOMPARE(form1()->menu().CurrentActivity, 7);
+        QCOMPARE(form1()->menu().CurrentActivity, Activity::Continents);
         QVERIFY(w.Fmapy->isAncestorOf(QApplication::focusWidget()));
     }
 
@@ -737,7 +839,7 @@ private slots:
             QVERIFY2(game->NazwaEdit->hasFocus(), qPrintable(target->objectName()));
             QCOMPARE(game->NazwaEdit->selectedText(), QStringLiteral("LIS"));
         }
-        QCOMPARE(form1()->menu().CurrentActivity, 4);
+        QCOMPARE(form1()->menu().CurrentActivity, Activity::Recognise);
     }
 
     void menuTabOrderEndsWithMinimiseAndClose()

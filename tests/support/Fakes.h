@@ -4,9 +4,9 @@
 // Recording fakes of the platform services, for tests that run without a
 // display or a sound device.
 
-#include "core/ReadAloud.h"
-#include "core/Services.h"
-#include "core/Speech.h"
+#include "services/ReadAloud.h"
+#include "services/Services.h"
+#include "services/Speech.h"
 
 #include <QList>
 #include <QPair>

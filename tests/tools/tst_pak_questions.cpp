@@ -182,6 +182,44 @@ private slots:
         QCOMPARE(verify.code, 1);
         QVERIFY2(verify.err.contains(QStringLiteral("Pytania.txt, wiersz 9: brakuje pola")), qPrintable(verify.err));
     }
+
+    // lumora-pak pytania: the records alone on standard output, so that a
+    // spreadsheet becomes a set's Pytania.txt; the notes of shortened
+    // questions, the refusals and the format on standard error; status 1
+    // when a file gave no question.
+    void pytaniaPrintsRecordsAndReasons()
+    {
+        QTemporaryDir tmp;
+        const QString sheet = tmp.filePath("kahoot.csv");
+        QStringList rows { ",Question - max 120 characters,Answer 1 - max 75 characters,Answer 2 - max 75 characters,"
+                           "Answer 3 - max 75 characters,Answer 4 - max 75 characters,Time limit (sec),Correct answer(s) - choose at least one" };
+        for (int i = 1; i <= 10; ++i)
+            rows.append(QStringLiteral("%1,Gdzie żyje ptak nr %1?,w lesie,w wodzie,w mieście,,20,%2").arg(i).arg(i % 3 + 1));
+        rows.append(QStringLiteral("11,Który ptak nie lata?,kos,struś,wróbel,sikora,20,2"));
+        rows.append(QStringLiteral("12,Wieloryb jest rybą.,Prawda,Fałsz,,,20,2"));
+        QVERIFY(writeFile(sheet, rows.join("\r\n").toUtf8()));
+        const QString empty = tmp.filePath("notatki.txt");
+        QVERIFY(writeFile(empty, "Zakupy: mleko, chleb.\n"));
+
+        const Run both = pakRun({ "pytania", sheet, empty });
+        QCOMPARE(both.code, 1);
+        QCOMPARE(both.out, questions(10).join('\n') + QStringLiteral("\nKtóry ptak nie lata?*kos*struś*wróbel*2\n"));
+        const QStringList err = both.err.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(err.value(0), QStringLiteral("Uwaga: kahoot.csv, wiersz 12: skrócone z 4 odpowiedzi, pominięta: „sikora”"));
+        QCOMPARE(err.value(1), QStringLiteral("kahoot.csv, wiersz 13: pytanie prawda/fałsz (dwie odpowiedzi); quiz zadaje pytania "
+                                              "z trzema odpowiedziami"));
+        QCOMPARE(err.value(2), QStringLiteral("kahoot.csv: Rozpoznano arkusz Kahoot!: 11 pytań, 1 skrócone z 4 odpowiedzi, 1 odrzucone"));
+        QVERIFY2(err.value(3).startsWith(QStringLiteral("notatki.txt, cały plik: nie znaleziono żadnego pytania")), qPrintable(both.err));
+
+        const Run one = pakRun({ "pytania", sheet });
+        QCOMPARE(one.code, 0);
+        QCOMPARE(one.out, both.out);
+        // What it printed is a set's question file.
+        const QString folder = tmp.filePath("zestaw");
+        QVERIFY(writeFile(folder + "/Pytania.txt", one.out.toUtf8()));
+        QVERIFY(pak::createSet(folder, tmp.filePath("quiz.dat")).isEmpty());
+        QCOMPARE(pakRun({ "pytania" }).code, 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPakQuestions)

@@ -2,7 +2,7 @@
 #include "PakTool.h"
 #include "data/Cp1250.h"
 #include "data/Jpeg.h"
-#include "data/PakWriter.h"
+#include "packing/PakWriter.h"
 #include "data/VfsPak.h"
 #include "data/TextLines.h"
 #include "support/FileSizeLimit.h"

@@ -149,6 +149,32 @@ private slots:
         QCOMPARE(w.buttonClicks, 1);
     }
 
+    // Closed with Return, a message box gives the keyboard back to the
+    // control that had it, as the program's dialogs do.
+    void messageBoxGivesTheKeyboardBack()
+    {
+        QWidget window;
+        auto* first = new lumora::ui::Label(&window);
+        auto* second = new lumora::ui::Label(&window);
+        first->setHotSpot(true);
+        second->setHotSpot(true);
+        second->move(0, 40);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        second->setFocus(Qt::TabFocusReason);
+        bool closed = false;
+        QTimer::singleShot(0, &window, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box && box != &window);
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+            closed = true;
+        });
+        QtMessageBoxes().show(QStringLiteral("Nie można otworzyć pomocy."), QStringLiteral("Pomoc"));
+        QVERIFY(closed);
+        QTRY_COMPARE(QApplication::focusWidget(), second);
+    }
+
     void processPendingMessagesDeliversQueuedEvents()
     {
         Counting w;

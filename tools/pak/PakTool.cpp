@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PakTool.h"
 
-#include "CaptionRules.h"
-#include "PicturePrep.h"
-#include "QuestionRules.h"
-#include "SetPacker.h"
-#include "TextInput.h"
+#include "packing/CaptionRules.h"
+#include "packing/PicturePrep.h"
+#include "packing/QuestionReader.h"
+#include "packing/QuestionRules.h"
+#include "packing/SetPacker.h"
+#include "packing/TextInput.h"
 
 #include "PakManual.h"
 
 #include "data/Cp1250.h"
 #include "data/FileReason.h"
 #include "data/Jpeg.h"
-#include "data/PakWriter.h"
+#include "packing/PakWriter.h"
 #include "data/QuestionRecord.h"
 #include "data/TextLines.h"
 #include "data/VfsPak.h"
@@ -282,6 +283,37 @@ QStringList convertTextTo1250(const QString& inFile, const QString& outFile)
     return {};
 }
 
+int printQuestions(const QStringList& files, QTextStream& out, QTextStream& err)
+{
+    int status = 0;
+    for (const QString& file : files) {
+        const QString name = QFileInfo(file).fileName();
+        auto read = packing::readQuestionFile(file);
+        if (!read) {
+            err << read.error().message << '\n';
+            err.flush();
+            status = 1;
+            continue;
+        }
+        for (const packing::ReadQuestion& q : read->questions) {
+            out << questionRecord(q.fields) << '\n';
+            if (q.shortened()) {
+                out.flush();
+                err << QStringLiteral("Uwaga: %1, %2: %3").arg(name, q.place, q.note()) << '\n';
+                err.flush();
+            }
+        }
+        out.flush();
+        for (const packing::RefusedQuestion& r : read->refused)
+            err << QStringLiteral("%1, %2").arg(name, r.message()) << '\n';
+        err << name << QStringLiteral(": ") << read->summary << '\n';
+        err.flush();
+        if (read->questions.isEmpty())
+            status = 1;
+    }
+    return status;
+}
+
 namespace {
 
 // The command list comes from the manual page's source, so that --help
@@ -354,6 +386,8 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
         return finish(packRaw(args[1], args.mid(2), RawTexts::AsTheyAre), {});
     if (command == QLatin1String("to1250") && args.size() == 3)
         return finish(convertTextTo1250(args[1], args[2]), {});
+    if (command == QLatin1String("pytania") && args.size() >= 2)
+        return printQuestions(args.mid(1), out, err);
 
     err << usage();
     err.flush();

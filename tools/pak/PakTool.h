@@ -9,6 +9,7 @@
 //   lumora-pak extract SET.dat DIR      unpack the members into DIR
 //   lumora-pak pack-raw OUT.dat FILE... pack files as they are (texts in 1250)
 //   lumora-pak to1250 IN.txt OUT.txt    convert a text to Windows-1250
+//   lumora-pak pytania FILE...          print the quiz questions read from teachers' files
 //
 // Every problem is reported with the file and line it concerns; nothing is
 // written when a check fails.
@@ -38,5 +39,10 @@ enum class RawTexts { AsTheyAre, To1250 };
 QStringList packRaw(const QString& outFile, const QStringList& files, RawTexts texts = RawTexts::AsTheyAre);
 QStringList extractSet(const QString& setFile, const QString& dir);
 QStringList convertTextTo1250(const QString& inFile, const QString& outFile);
+// The questions understood in each file, one record a line on `out` (so
+// that `> Pytania.txt` makes a set's file); on `err`, in step with them, the
+// note of each shortened question, then each file's refused items and the
+// format recognised. Gives 1 when a file gave no question, else 0.
+int printQuestions(const QStringList& files, QTextStream& out, QTextStream& err);
 
 } // namespace lumora::pak
