@@ -5,7 +5,7 @@
 // the screen reader's flag and sounds through PlaySound. Built on Windows
 // only; Linux has its own ways (the accessibility bus, ALSA).
 
-#include "core/Services.h"
+#include "services/Services.h"
 
 #include <QByteArray>
 #include <QHash>

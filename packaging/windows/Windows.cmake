@@ -60,6 +60,12 @@ endif()
 if(TARGET lumora-pak)
   set_target_properties(lumora-pak PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${LUMORA_PROGRAM_DIR})
 endif()
+# The installed programs carry no symbol tables.
+foreach(exe lumora lumora-zestawy lumora-pak)
+  if(TARGET ${exe})
+    target_link_options(${exe} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
+  endif()
+endforeach()
 
 # --- The libraries and plugins the programs load ------------------------------
 # Only these: the setup stays small.
@@ -78,6 +84,8 @@ endif()
 set(LUMORA_WINDOWS_RUNTIME
   ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll ${qt_bin}/Qt6Concurrent.dll
   ${qt_bin}/Qt6TextToSpeech.dll
+  # The question import's zip reader, the Qt 5 text codecs it wants, and zlib.
+  ${qt_bin}/Qt6Core5Compat.dll ${qt_bin}/libquazip1-qt6.dll /usr/x86_64-w64-mingw32/lib/zlib1.dll
   ${mingw_libstdcxx} ${mingw_libgcc} ${mingw_pthread})
 set(LUMORA_WINDOWS_PLUGINS
   platforms/qwindows.dll
@@ -89,6 +97,7 @@ foreach(dll IN LISTS LUMORA_WINDOWS_RUNTIME)
   get_filename_component(name ${dll} NAME)
   add_custom_command(OUTPUT ${LUMORA_PROGRAM_DIR}/${name}
     COMMAND ${CMAKE_COMMAND} -E copy ${dll} ${LUMORA_PROGRAM_DIR}/${name}
+    COMMAND ${CMAKE_STRIP} --strip-unneeded ${LUMORA_PROGRAM_DIR}/${name}
     DEPENDS ${dll} VERBATIM)
   list(APPEND runtime_outputs ${LUMORA_PROGRAM_DIR}/${name})
 endforeach()
@@ -97,6 +106,7 @@ foreach(plugin IN LISTS LUMORA_WINDOWS_PLUGINS)
   add_custom_command(OUTPUT ${LUMORA_PROGRAM_DIR}/plugins/${plugin}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${LUMORA_PROGRAM_DIR}/plugins/${dir}
     COMMAND ${CMAKE_COMMAND} -E copy ${qt_plugins}/${plugin} ${LUMORA_PROGRAM_DIR}/plugins/${plugin}
+    COMMAND ${CMAKE_STRIP} --strip-unneeded ${LUMORA_PROGRAM_DIR}/plugins/${plugin}
     DEPENDS ${qt_plugins}/${plugin} VERBATIM)
   list(APPEND runtime_outputs ${LUMORA_PROGRAM_DIR}/plugins/${plugin})
 endforeach()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Qt 6 and libjpeg-turbo for 64-bit Windows from Debian's own source
-# packages, of the versions the Linux build uses, into one folder:
+# Builds Qt 6, libjpeg-turbo and QuaZip (the question import's zip reader)
+# for 64-bit Windows from Debian's own source packages, of the versions the
+# Linux build uses, into one folder:
 #   ${LUMORA_WINDOWS_SDK:-/var/cache/lumora/windows-sdk}
 # Does nothing when that folder is there and current (its stamp names the
 # package versions and this script's hash). The sources come with
@@ -26,6 +27,8 @@ sources=(
   "$(source_of qt6-speech-dev)"
   "$(source_of qt6-image-formats-plugins)"
   "$(source_of libjpeg62-turbo-dev)"
+  "$(source_of libqt6core5compat6)"
+  "$(source_of libquazip1-qt6-dev)"
 )
 stamp="$(printf '%s\n' "${sources[@]}"; sha256sum "$0" "$toolchain" | cut -d' ' -f1)"
 if [ -f "$sdk/lumora-sdk.stamp" ] && [ "$(cat "$sdk/lumora-sdk.stamp")" = "$stamp" ]; then
@@ -84,6 +87,7 @@ cmake --build "$build/libjpeg-turbo" -j"$jobs"
 cmake --install "$build/libjpeg-turbo"
 
 # --- qtbase: only what the programs load ------------------------------------
+# (Xml only for Core5Compat, which QuaZip needs; it is not shipped.)
 cmake -S "$(dir_of qt6-base)" -B "$build/qtbase" "${cross[@]}" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
@@ -93,7 +97,7 @@ cmake -S "$(dir_of qt6-base)" -B "$build/qtbase" "${cross[@]}" \
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
   -DFEATURE_system_jpeg=ON -DJPEG_INCLUDE_DIR="$sdk/include" -DJPEG_LIBRARY="$sdk/lib/libjpeg.a" \
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF -DFEATURE_dbus=OFF \
-  -DFEATURE_xml=OFF -DFEATURE_opengl_widgets=OFF -DFEATURE_gif=OFF \
+  -DFEATURE_opengl_widgets=OFF -DFEATURE_gif=OFF \
   -DFEATURE_sql_sqlite=OFF -DFEATURE_testlib_selfcover=OFF
 cmake --build "$build/qtbase" -j"$jobs"
 cmake --install "$build/qtbase"
@@ -147,6 +151,17 @@ qt_module qt6-imageformats -DFEATURE_jasper=OFF -DFEATURE_mng=OFF \
 # (qt6-translations-l10n), where QLibraryInfo of this Qt looks.
 mkdir -p "$sdk/translations"
 cp /usr/share/qt6/translations/qtbase_pl.qm "$sdk/translations/"
+
+# --- QuaZip (the zip container of .xlsx, .ods, .docx, .odt) -------------------
+# Its Qt 6 build wants Qt's Core5Compat (QTextCodec); zlib is Debian's
+# mingw-w64 build (libz-mingw-w64-dev).
+qt_module qt6-5compat
+cmake -S "$(dir_of libquazip1-qt6)" -B "$build/quazip" "${cross[@]}" \
+  -DCMAKE_PREFIX_PATH="$sdk" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DQUAZIP_QT_MAJOR_VERSION=6 -DBUILD_SHARED_LIBS=ON -DQUAZIP_BZIP2=OFF -DQUAZIP_FETCH_LIBS=OFF \
+  -DQUAZIP_ENABLE_TESTS=OFF
+cmake --build "$build/quazip" -j"$jobs"
+cmake --install "$build/quazip"
 
 printf '%s\n' "$stamp" > "$sdk/lumora-sdk.stamp"
 du -sh "$sdk"

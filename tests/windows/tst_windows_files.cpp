@@ -6,7 +6,7 @@
 #include "data/DiskFile.h"
 #include "data/FileReason.h"
 #include "data/Settings.h"
-#include "SetPacker.h"
+#include "packing/SetPacker.h"
 
 #include <QDir>
 #include <QFile>
