@@ -83,16 +83,14 @@ bool PictureData::bySetName(const QString& a, const QString& b)
     return byLetters != 0 ? byLetters < 0 : a < b;
 }
 
-void PictureData::addMoreSetFolders()
+PictureData::SetList PictureData::scanSetFolders(const QStringList& folders)
 {
     struct Entry {
         QString fileName, path;
     };
     auto baseName = [](const QString& fileName) { return fileName.left(fileName.lastIndexOf(u'.')); };
     QList<Entry> entries;
-    for (const QString& name : std::as_const(m_setFileNames))
-        entries.append({ name, DataFolder + name });
-    for (const QString& folder : std::as_const(m_moreSetFolders)) {
+    for (const QString& folder : folders) {
         const QDir dir(folder);
         for (const QString& name : scanSetFileNames(folder)) {
             entries.removeIf([&](const Entry& e) {
@@ -102,14 +100,21 @@ void PictureData::addMoreSetFolders()
         }
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return bySetName(a.fileName, b.fileName); });
-    m_setFileNames.clear();
-    m_setPaths.clear();
-    SetFiles.clear();
+    SetList list;
     for (const Entry& e : std::as_const(entries)) {
-        m_setFileNames.append(e.fileName);
-        m_setPaths.append(e.path);
-        SetFiles.append(baseName(e.fileName));
+        list.fileNames.append(e.fileName);
+        list.paths.append(e.path);
+        list.names.append(baseName(e.fileName));
     }
+    return list;
+}
+
+void PictureData::addMoreSetFolders()
+{
+    SetList list = scanSetFolders(QStringList { DataFolder } + m_moreSetFolders);
+    m_setFileNames = std::move(list.fileNames);
+    m_setPaths = std::move(list.paths);
+    SetFiles = std::move(list.names);
 }
 
 QString PictureData::chooserItem(int number, const QString& setName)

@@ -89,6 +89,15 @@ public:
     static QStringList ScanSetFiles(const QString& folder);
     // The order of those names.
     static bool bySetName(const QString& a, const QString& b);
+    // The sets of several folders in one list, in that order: a set in a
+    // later folder replaces one of the same name (letter case aside) in an
+    // earlier one.
+    struct SetList {
+        QStringList names; // as SetFiles
+        QStringList fileNames; // as the folders listed them
+        QStringList paths;
+    };
+    static SetList scanSetFolders(const QStringList& folders);
 
     // The path of set `index` of SetFiles, by the name under which the folder
     // listed it ("ZESTAW.DAT" stays in capitals), or empty when there is none.

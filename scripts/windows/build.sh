@@ -29,6 +29,7 @@ cmake -S . -B build-windows -G Ninja \
   -DLUMORA_WINDOWS_SDK="$sdk" -DCMAKE_BUILD_TYPE=Release \
   -DLUMORA_HOST_PAK="$pak" -DLUMORA_BUILD_BENCHMARKS=OFF \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$repo/scripts/windows/wine-run.sh" \
+  -DLUMORA_LINUX_PROGRAM_DIR="$(cd "$host" && pwd)/Lumora" \
   "${sign[@]}" "$@"
 cmake --build build-windows -j"$jobs"
 cmake --build build-windows --target setup
