@@ -10,7 +10,10 @@
 # folder; the machine's apt set-up is left as it was. apt checks each file
 # against the signed Sources index.
 #   LUMORA_WINDOWS_JOBS  parallel compile jobs (default: min(8, cores))
+#   --check              only tell (exit status 0 or 1) whether it is current
 set -euo pipefail
+check_only=""
+[ "${1:-}" = --check ] && check_only=1
 here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(cd "$here/../.." && pwd)"
 sdk="${LUMORA_WINDOWS_SDK:-/var/cache/lumora/windows-sdk}"
@@ -18,10 +21,10 @@ work="${LUMORA_WINDOWS_WORK:-$(dirname "$sdk")/windows-sdk-build}"
 jobs="${LUMORA_WINDOWS_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}"
 toolchain="$repo/cmake/mingw-w64-x86_64.cmake"
 
-"$repo/scripts/install-deps.sh" --windows
+[ -n "$check_only" ] || "$repo/scripts/install-deps.sh" --windows
 
 # The source packages of what the Linux build links, in the same versions.
-source_of() { dpkg-query -W -f='${source:Package}=${source:Version}' "$1"; }
+source_of() { dpkg-query -W -f='${source:Package}=${source:Version}' "$1" 2>/dev/null || echo "$1=missing"; }
 sources=(
   "$(source_of qt6-base-dev)"
   "$(source_of qt6-speech-dev)"
@@ -35,6 +38,7 @@ if [ -f "$sdk/lumora-sdk.stamp" ] && [ "$(cat "$sdk/lumora-sdk.stamp")" = "$stam
   echo "Windows SDK in $sdk is current."
   exit 0
 fi
+[ -n "$check_only" ] && { echo "Windows SDK in $sdk is missing or out of date."; exit 1; }
 echo "Building the Windows SDK into $sdk ($jobs jobs):"
 printf '  %s\n' "${sources[@]}"
 
