@@ -3,6 +3,7 @@
 // one step, also when the old one is there (rename alone refuses that), and
 // a save that cannot be done says why in Polish: a read-only file, a file
 // another program holds open, a full disk.
+#include "data/DataTestSupport.h"
 #include "data/DiskFile.h"
 #include "data/FileReason.h"
 #include "data/Settings.h"
@@ -19,20 +20,9 @@
 #include <windows.h>
 
 using namespace lumora;
+using namespace lumora::test;
 
 namespace {
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Holds a file open the way another program (a text editor, an
 // anti-virus) may: sharing reading and writing, but not its deletion or
