@@ -74,6 +74,26 @@ Result<QByteArray> encodeCp1250(const QString& text)
     return bytes;
 }
 
+bool isUnassignedInCp1250(QChar ch)
+{
+    const char16_t c = ch.unicode();
+    return c == 0x81 || c == 0x83 || c == 0x88 || c == 0x90 || c == 0x98;
+}
+
+QString utf8ReadAsCp1250(const QString& text)
+{
+    auto bytes = encodeCp1250(text);
+    if (!bytes)
+        return {};
+    bool beyondAscii = false;
+    for (const char c : *bytes)
+        beyondAscii = beyondAscii || uchar(c) >= 0x80;
+    if (!beyondAscii || !isValidUtf8(*bytes))
+        return {};
+    const QString meant = QString::fromUtf8(*bytes);
+    return encodeCp1250(meant) ? meant : QString();
+}
+
 bool isValidUtf8(const QByteArray& bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -32,6 +32,17 @@ int unicodeToCp1250(char32_t ch);
 // names the character and its position (counted from 1).
 Result<QByteArray> encodeCp1250(const QString& text);
 
+// Whether the character is what decodeCp1250 makes of a byte the code page
+// leaves unassigned.
+bool isUnassignedInCp1250(QChar ch);
+
+// Text read as Windows-1250 that was written in UTF-8 ("Ĺ»ubr" for
+// "Żubr"): the text as meant, or empty when it does not look so. It looks so
+// when its bytes are well-formed UTF-8 with letters beyond ASCII, and what
+// UTF-8 makes of them Windows-1250 could hold too; Polish text in capitals
+// ("STÓŁ" is also two-byte UTF-8, of a Cyrillic letter) does not.
+QString utf8ReadAsCp1250(const QString& text);
+
 // Whether the bytes are well-formed UTF-8 (an empty array is).
 bool isValidUtf8(const QByteArray& bytes);
 

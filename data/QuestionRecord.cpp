@@ -16,6 +16,8 @@ std::optional<QuestionFields> splitQuestionRecord(const QString& record)
         (i == 0 ? out.question : out.answers[i - 1]) = rest.left(star);
         rest = rest.mid(star + 1);
     }
+    // Blanks around the key are dropped, as around any field.
+    rest = rest.trimmed();
     if (rest.isEmpty())
         return std::nullopt;
     const QChar key = rest.at(0);
@@ -39,15 +41,37 @@ QString questionRecordProblem(const QString& record)
     if (fields.size() > 5)
         return QStringLiteral("znak „*” wewnątrz pola: pól jest %1 zamiast 5, a „*” tylko je rozdziela")
             .arg(fields.size());
-    const QString& key = fields[4];
+    const QString key = fields[4].trimmed();
     if (key != QLatin1String("1") && key != QLatin1String("2") && key != QLatin1String("3"))
-        return QStringLiteral("numer dobrej odpowiedzi „%1” nie jest 1, 2 ani 3").arg(key);
+        return QStringLiteral("numer dobrej odpowiedzi „%1” nie jest 1, 2 ani 3").arg(fields[4]);
     if (fields[0].trimmed().isEmpty())
         return QStringLiteral("brak pytania");
+    if (fields[key.toInt()].trimmed().isEmpty())
+        return QStringLiteral("dobra odpowiedź (%1) jest pusta").arg(key);
     if (record.size() > QuestionRecordLength)
         return QStringLiteral("za długie: %1 znaków, a quiz czyta najwyżej %2").arg(record.size()).arg(QuestionRecordLength);
     if (auto encoded = encodeCp1250(record); !encoded)
         return encoded.error().message;
+    // What the quiz would show as boxes or as other letters than meant.
+    for (int f = 0; f < 4; ++f) {
+        const QString& text = fields[f];
+        const QString in = f == 0 ? QStringLiteral("w pytaniu") : QStringLiteral("w odpowiedzi %1").arg(f);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i].category() != QChar::Other_Control)
+                continue;
+            const QString after = i == 0 ? QStringLiteral("na początku") : QStringLiteral("po „%1”").arg(text.left(i).right(15));
+            if (isUnassignedInCp1250(text[i]))
+                return QStringLiteral("bajt 0x%1 %2, %3, nie oznacza w Windows-1250 żadnego znaku: plik zapisano w innym "
+                                      "kodowaniu albo jest uszkodzony")
+                    .arg(QString::number(text[i].unicode(), 16).toUpper(), in, after);
+            return QStringLiteral("znak sterujący 0x%1 %2, %3: uczeń zobaczyłby w jego miejscu pusty kwadrat; usuń go")
+                .arg(QString::number(text[i].unicode(), 16).toUpper().rightJustified(2, u'0'), in, after);
+        }
+    }
+    if (const QString meant = utf8ReadAsCp1250(record); !meant.isEmpty())
+        return QStringLiteral("wiersz zapisano w UTF-8, a plik pytań zestawu jest w Windows-1250: uczeń zobaczyłby "
+                              "„%1” zamiast „%2”; zapisz plik w Windows-1250")
+            .arg(record.left(40), meant.left(40));
     return {};
 }
 

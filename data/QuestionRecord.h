@@ -27,10 +27,14 @@ inline constexpr int QuestionRecordLength = 200;
 // ask them instead of the built-in bank: one series is ten questions.
 inline constexpr int SetQuestionsForQuiz = 10;
 
+// The key of a question being written whose right answer is not chosen yet;
+// its record ends in "*0", which the quiz and the packer refuse.
+constexpr int NoKey = 0;
+
 struct QuestionFields {
     QString question;
     std::array<QString, 3> answers;
-    int key = 1; // 1..3: which answer is right
+    int key = 1; // 1..3: which answer is right; NoKey while none is chosen
 
     bool operator==(const QuestionFields&) const = default;
 };

@@ -10,7 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <limits>
 
@@ -104,6 +105,8 @@ SettingsFileValues parseSettingsFile(const QByteArray& bytes)
     if (values.CzasPytania && (*values.CzasPytania < 0 || *values.CzasPytania > MaxQuestionSeconds))
         values.CzasPytania.reset();
     values.Czytaj = number("Czytaj");
+    values.Wyniki = settingsValue(lines, QStringLiteral("Wyniki")).value_or(QString()).trimmed();
+    values.Dziennik = number("Dziennik");
     return values;
 }
 
@@ -112,10 +115,20 @@ QByteArray settingsFileText(const Settings& s)
     QByteArray text = QByteArrayLiteral("[DATA]\r\nFolder=Data\r\n") + "Name=" + QByteArray::number(s.SetIndex)
         + "\r\n" + "Tempo=" + QByteArray::number(s.Tempo) + "\r\n" + "Blokada=" + QByteArray::number(s.Blokada)
         + "\r\n";
-    if (s.CzasPytania != kDefaults.CzasPytania)
+    if (s.CzasPytaniaChosen || s.CzasPytania != kDefaults.CzasPytania)
         text += "CzasPytania=" + QByteArray::number(s.CzasPytania) + "\r\n";
     if (s.Czytaj == 1)
         text += "Czytaj=1\r\n";
+    if (!s.Wyniki.isEmpty()) {
+        // A folder the code page can't hold is refused by the dialog that
+        // sets it; whatever can be held is kept.
+        const Result<QByteArray> folder = encodeCp1250(s.Wyniki);
+        if (folder) {
+            text += "Wyniki=" + folder.value() + "\r\n";
+            if (s.Dziennik == 1)
+                text += "Dziennik=1\r\n";
+        }
+    }
     return text;
 }
 
@@ -141,7 +154,10 @@ Status SettingsStore::LoadSettings(const QString& programDir)
         m_settings.Tempo = kDefaults.Tempo;
         m_settings.Blokada = kDefaults.Blokada;
         m_settings.CzasPytania = kDefaults.CzasPytania;
+        m_settings.CzasPytaniaChosen = false;
         m_settings.Czytaj = kDefaults.Czytaj;
+        m_settings.Wyniki.clear();
+        m_settings.Dziennik = kDefaults.Dziennik;
         return SaveSettings();
     }
     SettingsFileValues values;
@@ -155,8 +171,11 @@ Status SettingsStore::LoadSettings(const QString& programDir)
     m_settings.Tempo = values.Tempo.value_or(kDefaults.Tempo);
     m_settings.Blokada = values.Blokada.value_or(kDefaults.Blokada);
     m_settings.CzasPytania = values.CzasPytania.value_or(kDefaults.CzasPytania);
+    m_settings.CzasPytaniaChosen = values.CzasPytania.has_value();
     // Only 1 turns reading on; any other value reads as off and is not kept.
     m_settings.Czytaj = values.Czytaj.value_or(kDefaults.Czytaj) == 1 ? 1 : 0;
+    m_settings.Wyniki = values.Wyniki;
+    m_settings.Dziennik = !values.Wyniki.isEmpty() && values.Dziennik.value_or(0) == 1 ? 1 : 0;
     return status;
 }
 
@@ -165,10 +184,19 @@ void SettingsStore::removeStaleTemporaryFiles() const
     // A save that was killed before its rename leaves its temporary file.
     // Only names the save makes go, and no person would choose one: a file
     // "Lumo.ini.backup" that a teacher keeps beside the settings stays.
-    static const QRegularExpression stale(QStringLiteral("^\\.Lumo\\.ini\\.lumora-tmp-[A-Za-z0-9]{6}$"));
+    // Matched by hand: a regular expression here would bring its whole
+    // engine into memory at every start for one look at a folder.
+    const QLatin1String prefix(".Lumo.ini.lumora-tmp-");
+    const auto stale = [&prefix](const QString& name) {
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            return false;
+        return std::all_of(name.cbegin() + prefix.size(), name.cend(), [](QChar c) {
+            return c.unicode() < 128 && std::isalnum(c.unicode());
+        });
+    };
     const QDir dir(m_programDir);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (stale.match(name).hasMatch())
+        if (stale(name))
             QFile::remove(dir.filePath(name));
 }
 

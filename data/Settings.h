@@ -11,8 +11,9 @@
 //   Blokada=1
 //
 // each line ended by CR LF. A line "CzasPytania=" (seconds per quiz
-// question, 0 for no limit) is written only when the teacher chose other
-// than the standard 9 seconds, and a line "Czytaj=1" only while the teacher
+// question, 0 for no limit) is written only once the teacher has chosen a
+// time (or the time is other than the standard 9 seconds), and a line
+// "Czytaj=1" only while the teacher
 // has turned reading aloud on. The store reads the file at start-up (writing
 // one with the defaults when there is none) and writes it whenever a value
 // changes; callers change the value first and then call SaveSettings.
@@ -40,9 +41,19 @@ struct Settings {
     int Tempo = 3;
     int Blokada = 1;
     int CzasPytania = 9; // seconds per quiz question; 0: no limit
+    // The teacher chose the time: the file holds a CzasPytania line. Until
+    // then the quiz may give a pupil with a screen reader the long time.
+    bool CzasPytaniaChosen = false;
     // 1: texts are read aloud as they appear ("Czytaj na głos"); anything
     // else is off.
     int Czytaj = 0;
+    // "Zapisuj wyniki": the folder finished series and games go to for the
+    // teacher; empty, results are off. Kept as "Wyniki=<folder>", a line
+    // written only when results are on.
+    QString Wyniki;
+    // 1: a quiz series starts by asking the pupil's number in the class
+    // register ("Dziennik=1", written only while on, and only with results).
+    int Dziennik = 0;
 };
 
 // The quiz times the settings dialog offers: the standard, a long time for
@@ -63,6 +74,8 @@ struct SettingsFileValues {
     std::optional<int> Blokada;
     std::optional<int> CzasPytania;
     std::optional<int> Czytaj;
+    QString Wyniki;
+    std::optional<int> Dziennik;
 };
 
 // Reads the text of a settings file: a key's line is the first line holding
@@ -77,10 +90,9 @@ std::optional<QString> settingsValue(const QStringList& lines, const QString& ke
 // then decimal digits and nothing else.
 std::optional<int> parseStrictInt(const QString& text);
 
-// The five lines of the file, each ended by CR LF, and the sixth when the
-// quiz time is not the standard.
-// The lines of the file, each ended by CR LF: five, and "Czytaj=1" as a
-// sixth when reading aloud is on.
+// The lines of the file, each ended by CR LF: five, then "CzasPytania=" when
+// the quiz time is not the standard, "Czytaj=1" when reading aloud is on,
+// and "Wyniki=" (with "Dziennik=1") when results are kept.
 QByteArray settingsFileText(const Settings& settings);
 
 // A settings file holds five short lines; reading stops after this many

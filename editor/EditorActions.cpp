@@ -21,11 +21,13 @@ QList<ActionRow> actionTable()
             "Dodaj zdjęcia z dysku (można wybrać wiele naraz albo przeciągnąć je do okna)", true },
         { "remove", "&Edycja", "&Usuń obrazek", { QKeySequence::Delete }, "Usuń zaznaczone obrazki z zestawu", true },
         { "replace", "&Edycja", "&Zastąp zdjęciem…", { QKeySequence(Qt::CTRL | Qt::Key_R) },
-            "Wstaw inne zdjęcie w miejsce obrazka; nazwa, opis, regiony i autor zostają", false },
+            "Wstaw inne zdjęcie w miejsce obrazka; nazwa, opis, obszary i autor zostają", false },
         { "earlier", "&Edycja", "Przesuń &wcześniej", { QKeySequence(Qt::CTRL | Qt::Key_Up) },
             "Przesuń obrazek o jedno miejsce w górę listy", false },
         { "later", "&Edycja", "Przesuń &później", { QKeySequence(Qt::CTRL | Qt::Key_Down) },
             "Przesuń obrazek o jedno miejsce w dół listy", false },
+        { "results", "&Wyniki", "Wyniki &klasy…", {},
+            "Zobacz w wynikach z komputerów uczniów, które pytania klasa rozwiązała źle", false },
         { "help", "Pomo&c", "&Jak zrobić zestaw", { QKeySequence::HelpContents }, "Otwórz pomoc programu Lumora", false },
     };
 }

@@ -28,6 +28,7 @@ QLineEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled { background: #e
 QLabel#heading:disabled, QLabel#roomLeft:disabled { color: #9aa89a; }
 QPushButton { color: white; background: #1f7a3a; border: 1px solid #0b4a22; border-radius: 4px; padding: 3px 12px; }
 QPushButton:hover, QPushButton:focus { background: #2f944a; }
+QPushButton:disabled { color: #9fc4a8; background: #2a6a3c; border-color: #2a6a3c; }
 QProgressBar { border: 1px solid #0b4a22; border-radius: 3px; text-align: center; background: white; }
 QProgressBar::chunk { background: #2f944a; }
 QStatusBar { background: #e8e2c4; }

@@ -2,6 +2,7 @@
 #include "EditorWindow.h"
 
 #include "Checks.h"
+#include "ClassResultsWindow.h"
 #include "EditorActions.h"
 #include "EditorPage.h"
 #include "PhotoImportSession.h"
@@ -141,6 +142,7 @@ void EditorWindow::buildActions()
         { "replace", [this] { if (!m_busy) currentPage()->replaceCurrent(); } },
         { "earlier", [this] { if (!m_busy) currentPage()->moveCurrent(-1); } },
         { "later", [this] { if (!m_busy) currentPage()->moveCurrent(1); } },
+        { "results", [this] { showClassResults(); } },
         { "help", [this] { openHelp(); } },
     };
     auto* toolBar = addToolBar(QStringLiteral("Narzędzia"));
@@ -420,6 +422,33 @@ void EditorWindow::dropEvent(QDropEvent* event)
             paths.append(url.toLocalFile());
     event->acceptProposedAction();
     addPhotoFiles(paths, m_picturesPage->insertRow());
+}
+
+void EditorWindow::showClassResults(const QString& folder)
+{
+    if (!m_results) {
+        m_results = new ClassResultsWindow(this);
+        connect(m_results, &ClassResultsWindow::openQuestion, this, &EditorWindow::showQuestion);
+    }
+    m_results->show();
+    if (!folder.isEmpty())
+        m_results->openFolder(folder);
+    m_results->raise();
+    m_results->activateWindow();
+}
+
+void EditorWindow::showQuestion(const QString& question)
+{
+    const QuestionList* list = m_doc.questions();
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->at(row).question.trimmed() == question.trimmed()) {
+            m_pages->setCurrentWidget(m_questionPage);
+            m_questionPage->setCurrentRow(row);
+            activateWindow();
+            return;
+        }
+    }
+    statusBar()->showMessage(QStringLiteral("Tego pytania nie ma w otwartym zestawie: „%1”.").arg(question), 8000);
 }
 
 } // namespace lumora::editor

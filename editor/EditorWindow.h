@@ -23,6 +23,7 @@ class EditorPage;
 class PhotoImportSession;
 class PicturePreparer;
 class PicturesPage;
+class ClassResultsWindow;
 class QuestionPage;
 class RecoveryOffer;
 class SaveFlow;
@@ -51,6 +52,10 @@ public:
     void addPhotos();
     void addPhotoFiles(const QStringList& paths, int row = -1);
     void openHelp();
+    // "Wyniki klasy": the class's results beside the set; a question chosen
+    // there is shown on the "Pytania" page.
+    void showClassResults(const QString& folder = {});
+    void showQuestion(const QString& question);
     // At the start: offers the set an editor left behind when it ended
     // without saving (a crash, a power cut).
     void offerRecovery();
@@ -79,6 +84,7 @@ private:
     PicturesPage* m_picturesPage = nullptr;
     QuestionPage* m_questionPage = nullptr;
     QTabWidget* m_pages = nullptr;
+    ClassResultsWindow* m_results = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_cancel = nullptr;
     QLabel* m_busyLabel = nullptr;

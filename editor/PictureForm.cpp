@@ -160,9 +160,13 @@ void PictureForm::showSelection(int count, const std::array<bool, 3>& creditDiff
 
 void PictureForm::updateRoomLeft()
 {
-    const int used = int(m_name->text().trimmed().size() + 3 + m_description->toPlainText().size());
+    const QString name = m_name->text().trimmed();
+    const QString description = m_description->toPlainText();
+    // The caption is "NAME - description"; nothing typed yet uses nothing.
+    const int used = name.isEmpty() && description.isEmpty() ? 0 : int(name.size() + 3 + description.size());
     const int left = kShownCaption - used;
-    m_roomLeft->setText(left >= 0 ? QStringLiteral("Zostało %1 z %2 znaków, które pokazuje „Zwierzęta na kontynentach”.").arg(left).arg(kShownCaption)
+    m_roomLeft->setText(used == 0 ? QStringLiteral("Nazwa z opisem: do %1 znaków, które pokazuje „Zwierzęta na kontynentach”.").arg(kShownCaption)
+            : left >= 0           ? QStringLiteral("Zostało %1 z %2 znaków, które pokazuje „Zwierzęta na kontynentach”.").arg(left).arg(kShownCaption)
                                   : QStringLiteral("⚠ O %1 znaków za długo: uczniowie nie zobaczą końca opisu.").arg(-left));
     m_roomLeft->setProperty("over", left < 0);
     m_roomLeft->style()->unpolish(m_roomLeft);

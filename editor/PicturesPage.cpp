@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PicturesPage.h"
 
+#include "ChecksBox.h"
+
 #include "Checks.h"
 #include "CropView.h"
 #include "PhotoImportSession.h"
@@ -30,20 +32,6 @@ namespace lumora::editor {
 namespace {
 
 constexpr QSize kPupilSize(384, 256);
-
-// A box of `lines` lines of text for a label whose text changes, scrolling
-// when it holds more.
-QScrollArea* fixedHeightBox(QLabel* label, int lines, QWidget* parent)
-{
-    auto* box = new QScrollArea(parent);
-    box->setObjectName(label->objectName() + QStringLiteral("Box"));
-    box->setWidget(label);
-    box->setWidgetResizable(true);
-    box->setFrameShape(QFrame::NoFrame);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setFixedHeight(lines * label->fontMetrics().lineSpacing() + 14);
-    return box;
-}
 
 QLabel* titleLabel(const QString& text, const char* name, QWidget* buddy, QWidget* parent)
 {
@@ -83,7 +71,8 @@ PicturesPage::PicturesPage(SetDocument* doc, const PhotoImportSession* import, P
     auto* left = new QVBoxLayout;
     left->addWidget(titleLabel(QStringLiteral("Obraz&ki zestawu"), "stripTitle", m_strip, this));
     left->addWidget(m_strip, 1);
-    left->addWidget(fixedHeightBox(m_setChecks, 6, this));
+    m_setChecksBox = new ChecksBox(m_setChecks, 4, 11, this);
+    left->addWidget(m_setChecksBox);
     auto* leftBox = new QWidget(this);
     leftBox->setLayout(left);
     left->setContentsMargins(0, 0, 0, 0);
@@ -120,7 +109,8 @@ PicturesPage::PicturesPage(SetDocument* doc, const PhotoImportSession* import, P
     // Messages come and go as the teacher types; their box keeps its
     // height (scrolling when they are many), so the frame and the preview
     // above it stay where they are.
-    middle->addWidget(fixedHeightBox(m_checks, 5, this));
+    m_checksBox = new ChecksBox(m_checks, 5, 8, this);
+    middle->addWidget(m_checksBox);
 
     m_form = new PictureForm(this);
     m_form->setObjectName(QStringLiteral("form"));
@@ -276,11 +266,11 @@ void PicturesPage::showCurrent()
         } else {
             m_crop->setFrame(e->crop);
         }
-        m_checks->setText(checksHtml(pictureChecks(*e), QStringLiteral("Ten obrazek jest gotowy.")));
+        m_checksBox->setText(checksHtml(pictureChecks(*e), QStringLiteral("Ten obrazek jest gotowy.")));
     } else {
         m_crop->setPicture({}, {}, {});
         m_crop->setProperty("pictureKey", QString());
-        m_checks->setText({});
+        m_checksBox->setText({});
     }
     m_checks->setVisible(e != nullptr);
     refreshPreview();
@@ -338,7 +328,7 @@ void PicturesPage::updateChecks()
             QStringLiteral("Do poprawienia: %1 (najedź na obrazek na liście).").arg(packing::pictureCount(withErrors)) });
     if (withWarnings)
         set.append({ Check::Warning, QStringLiteral("Uwagi: %1.").arg(packing::pictureCount(withWarnings)) });
-    m_setChecks->setText(QStringLiteral("<b>W zestawie: %1</b><br>").arg(packing::pictureCount(m_doc->count()))
+    m_setChecksBox->setText(QStringLiteral("<b>W zestawie: %1</b><br>").arg(packing::pictureCount(m_doc->count()))
         + checksHtml(set, QStringLiteral("Zestaw jest gotowy do zapisania.")));
 }
 

@@ -13,6 +13,7 @@ class QLabel;
 
 namespace lumora::editor {
 
+class ChecksBox;
 class CropView;
 class PhotoImportSession;
 class PictureForm;
@@ -76,10 +77,12 @@ private:
     PicturePreparer* m_preparer;
     PictureStrip* m_strip = nullptr;
     QLabel* m_setChecks = nullptr;
+    ChecksBox* m_setChecksBox = nullptr;
     CropView* m_crop = nullptr;
     QLabel* m_preview = nullptr;
     QLabel* m_previewProblem = nullptr;
     QLabel* m_checks = nullptr;
+    ChecksBox* m_checksBox = nullptr;
     PictureForm* m_form = nullptr;
     WorkingViews* m_views = nullptr;
     // The dialog for photos opens where the last photos came from.

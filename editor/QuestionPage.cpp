@@ -2,8 +2,11 @@
 #include "QuestionPage.h"
 
 #include "Checks.h"
+#include "ChecksBox.h"
 #include "MovableRowsView.h"
+#include "QuestionField.h"
 #include "QuestionImport.h"
+#include "QuestionImportSession.h"
 #include "QuestionList.h"
 #include "QuizTryOut.h"
 #include "activities/quiz/TForm2.h"
@@ -23,6 +26,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QUndoStack>
@@ -143,14 +147,19 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     m_down->setToolTip(QStringLiteral("Przesuń pytanie o jedno miejsce w dół (Ctrl+↓ na liście)"));
     auto* import = new QPushButton(QStringLiteral("&Importuj pytania…"), this);
     import->setObjectName(QStringLiteral("importQuestions"));
-    import->setToolTip(QStringLiteral("Dodaj pytania z pliku tekstowego (pytanie*odp. 1*odp. 2*odp. 3*numer dobrej) "
-                                      "albo z arkusza zapisanego jako CSV (kolumny: pytanie, trzy odpowiedzi, numer dobrej)"));
+    import->setToolTip(QStringLiteral("Dodaj pytania z pliku: arkusza Excel lub LibreOffice (też Kahoot! i Quizizz), "
+                                      "dokumentu Word lub LibreOffice Writer, CSV, Moodle Aiken lub GIFT"));
+    auto* paste = new QPushButton(QStringLiteral("Wkl&ej pytania"), this);
+    paste->setObjectName(QStringLiteral("pasteQuestions"));
+    paste->setToolTip(QStringLiteral("Wklej test skopiowany z dokumentu albo strony (Ctrl+Shift+V); "
+                                     "możesz też upuścić tu zaznaczony tekst lub plik"));
+    m_import = new QuestionImportSession(doc, this);
     auto* tryIt = new QPushButton(QStringLiteral("&Wypróbuj"), this);
     tryIt->setObjectName(QStringLiteral("tryQuiz"));
     tryIt->setToolTip(QStringLiteral("Zagraj w „Sprawdź, ile wiesz” na pytaniach tego zestawu, tak jak zobaczą go uczniowie"));
 
     m_form = new QWidget(this);
-    m_question = new QLineEdit(m_form);
+    m_question = new QuestionField(m_form);
     m_question->setObjectName(QStringLiteral("question"));
     m_question->setPlaceholderText(QStringLiteral("np. Który ptak nie lata?"));
     m_keyGroup = new QButtonGroup(this);
@@ -189,13 +198,17 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     buttons->addWidget(m_remove, 0, 1);
     buttons->addWidget(m_up, 1, 0);
     buttons->addWidget(m_down, 1, 1);
-    buttons->addWidget(import, 2, 0, 1, 2);
+    buttons->addWidget(paste, 2, 0);
+    buttons->addWidget(import, 2, 1);
     buttons->addWidget(tryIt, 3, 0, 1, 2);
     auto* left = new QVBoxLayout;
     left->addWidget(heading(QStringLiteral("&Lista pytań"), m_list, this));
     left->addWidget(m_list, 1);
     left->addLayout(buttons);
-    left->addWidget(m_setChecks);
+    left->addWidget(m_import->progressRow());
+    // Many repeats scroll in their box instead of squeezing the list.
+    m_setChecksBox = new ChecksBox(m_setChecks, 3, 8, this);
+    left->addWidget(m_setChecksBox);
     auto* leftBox = new QWidget(this);
     leftBox->setLayout(left);
     left->setContentsMargins(0, 0, 0, 0);
@@ -211,7 +224,7 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
 
     // The page's own widgets go before the list: edits they send after the
     // list is gone (as the window is torn down) reach no one.
-    connect(m_question, &QLineEdit::textEdited, m_questions, [this](const QString& text) {
+    connect(m_question, &QuestionField::textEdited, m_questions, [this](const QString& text) {
         m_questions->setField(currentRow(), 0, text);
     });
     for (int i = 0; i < 3; ++i)
@@ -219,7 +232,7 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
             m_questions->setField(currentRow(), i + 1, text);
         });
     connect(m_keyGroup, &QButtonGroup::idClicked, m_questions, [this](int key) { m_questions->setKey(currentRow(), key); });
-    connect(m_question, &QLineEdit::returnPressed, this, [this] { m_answers[0]->setFocus(Qt::TabFocusReason); });
+    connect(m_question, &QuestionField::returnPressed, this, [this] { m_answers[0]->setFocus(Qt::TabFocusReason); });
     for (int i = 0; i < 2; ++i)
         connect(m_answers[i], &QLineEdit::returnPressed, this, [this, i] { m_answers[i + 1]->setFocus(Qt::TabFocusReason); });
     connect(add, &QPushButton::clicked, this, &QuestionPage::addQuestion);
@@ -227,6 +240,16 @@ QuestionPage::QuestionPage(SetDocument* doc, QWidget* parent)
     connect(m_up, &QPushButton::clicked, this, [this] { moveCurrent(-1); });
     connect(m_down, &QPushButton::clicked, this, [this] { moveCurrent(1); });
     connect(import, &QPushButton::clicked, this, [this] { importQuestions(); });
+    connect(paste, &QPushButton::clicked, this, &QuestionPage::pasteQuestions);
+    auto* pasteKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this);
+    pasteKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(pasteKey, &QShortcut::activated, this, &QuestionPage::pasteQuestions);
+    m_import->acceptDropsOn(this);
+    m_import->acceptDropsOn(m_list->viewport());
+    connect(m_import, &QuestionImportSession::imported, this, [this](int row) {
+        setCurrentRow(row);
+        m_list->setFocus(Qt::OtherFocusReason);
+    });
     connect(tryIt, &QPushButton::clicked, this, &QuestionPage::tryQuiz);
 
     connect(m_questions, &QAbstractItemModel::dataChanged, this, [this] { showCurrent(); });
@@ -263,7 +286,10 @@ void QuestionPage::setCurrentRow(int row)
 void QuestionPage::addQuestion()
 {
     const int row = currentRow() >= 0 ? currentRow() + 1 : m_questions->count();
-    m_questions->addQuestions({ QuestionFields {} }, row);
+    // No answer is right until the teacher says which.
+    QuestionFields fresh;
+    fresh.key = NoKey;
+    m_questions->addQuestions({ fresh }, row);
     m_question->setFocus(Qt::OtherFocusReason);
 }
 
@@ -301,30 +327,14 @@ void QuestionPage::moveCurrent(int delta)
     setCurrentRow(row + delta);
 }
 
-void QuestionPage::importQuestions(const QString& given)
+void QuestionPage::importQuestions(const QString& path)
 {
-    QString path = given;
-    if (path.isEmpty()) {
-        if (m_importFolder.isEmpty())
-            m_importFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        path = QFileDialog::getOpenFileName(this, QStringLiteral("Importuj pytania"), m_importFolder,
-            QStringLiteral("Pytania (*.txt *.csv);;Arkusz zapisany jako CSV (*.csv);;Plik tekstowy (*.txt);;Wszystkie pliki (*)"));
-        if (path.isEmpty())
-            return;
-        m_importFolder = QFileInfo(path).absolutePath();
-    }
-    auto imported = importQuestionFile(path);
-    if (!imported) {
-        QMessageBox::warning(this, QStringLiteral("Nie zaimportowano pytań"), imported.error().message);
-        return;
-    }
-    m_questions->addQuestions(imported->questions);
-    if (!imported->refused.isEmpty()) {
-        const QStringList lines = shortList(imported->refused);
-        QMessageBox::warning(this, QStringLiteral("Nie wszystkie pytania zaimportowano"),
-            QStringLiteral("Zaimportowano %1. Tych wierszy nie zaimportowano:\n\n%2")
-                .arg(packing::questionCount(int(imported->questions.size())), lines.join(u'\n')));
-    }
+    m_import->importFile(path);
+}
+
+void QuestionPage::pasteQuestions()
+{
+    m_import->pasteClipboard();
 }
 
 void QuestionPage::tryQuiz()
@@ -357,13 +367,16 @@ void QuestionPage::showCurrent()
     m_up->setEnabled(row > 0);
     m_down->setEnabled(any && row < m_questions->count() - 1);
     const QuestionFields q = any ? m_questions->at(row) : QuestionFields {};
-    QLineEdit* edits[4] = { m_question, m_answers[0], m_answers[1], m_answers[2] };
     const QString texts[4] = { q.question, q.answers[0], q.answers[1], q.answers[2] };
-    for (int i = 0; i < 4; ++i)
-        if (edits[i]->text() != texts[i])
-            edits[i]->setText(texts[i]);
+    m_question->setText(texts[0]);
+    for (int i = 1; i < 4; ++i)
+        if (m_answers[i - 1]->text() != texts[i])
+            m_answers[i - 1]->setText(texts[i]);
+    // A group that allows one choice can't otherwise be left with none.
+    m_keyGroup->setExclusive(false);
     for (int i = 0; i < 3; ++i)
         m_keys[i]->setChecked(any && q.key == i + 1);
+    m_keyGroup->setExclusive(true);
     QList<packing::CaptionCheck> byField[4];
     QList<packing::CaptionCheck> whole;
     if (any) {
@@ -406,7 +419,7 @@ void QuestionPage::updateSetChecks()
         text += QStringLiteral("Zestaw bez pytań: „Sprawdź, ile wiesz” pyta z wbudowanego zbioru.");
     else
         text += checksHtml(checks, QStringLiteral("„Sprawdź, ile wiesz” zada te pytania."));
-    m_setChecks->setText(text);
+    m_setChecksBox->setText(text);
 }
 
 bool QuestionPage::eventFilter(QObject* watched, QEvent* event)

@@ -23,6 +23,9 @@ class QRadioButton;
 
 namespace lumora::editor {
 
+class ChecksBox;
+class QuestionField;
+class QuestionImportSession;
 class QuestionList;
 class QuizTryOut;
 class SetDocument;
@@ -43,8 +46,12 @@ public:
     void removeCurrent() override;
     bool canMove(int delta) const override;
     void moveCurrent(int delta) override;
-    // Asks for a file and imports it; `path` given skips the dialog.
+    // Asks for a file and imports it; `path` given skips the dialog. The
+    // file is read off the GUI thread, then shown for the teacher to take.
     void importQuestions(const QString& path = {});
+    // The clipboard's questions (a test copied from a document), the same way.
+    void pasteQuestions();
+    QuestionImportSession* importSession() const { return m_import; }
     // Plays the set's quiz in a window of its own.
     void tryQuiz();
 
@@ -59,7 +66,8 @@ private:
     QuestionList* m_questions;
     QListView* m_list;
     QLabel* m_setChecks;
-    QLineEdit* m_question;
+    ChecksBox* m_setChecksBox = nullptr;
+    QuestionField* m_question;
     QLineEdit* m_answers[3];
     QRadioButton* m_keys[3];
     QLabel* m_fieldChecks[4];
@@ -71,7 +79,7 @@ private:
     QPushButton* m_down;
     QWidget* m_form;
     QuizTryOut* m_tryOut = nullptr;
-    QString m_importFolder;
+    QuestionImportSession* m_import;
     bool m_showing = false;
 };
 

@@ -29,7 +29,9 @@ const QString kDraftFile = QStringLiteral("Szkic.json");
 namespace {
 
 const QString kTexts = QStringLiteral("Teksty.txt");
+
 const QString kDraftNames = QStringLiteral("nazwy");
+const QString kDraftKeys = QStringLiteral("klucze");
 const QString kDraftDescriptions = QStringLiteral("opisy");
 
 // A text the caption file can hold in place of what the teacher typed, for
@@ -65,10 +67,29 @@ QByteArray draftBytes(const SetDocument& doc)
         names.append(e.name);
         descriptions.append(e.description);
     }
+    // A question whose right answer is not chosen yet has answer 1 in the
+    // set's file, which must hold a key; the draft keeps it unchosen.
+    QJsonArray keys;
+    for (int i = 0; i < doc.questions()->count(); ++i)
+        keys.append(doc.questions()->at(i).key);
     QJsonObject draft;
     draft.insert(kDraftNames, names);
     draft.insert(kDraftDescriptions, descriptions);
+    draft.insert(kDraftKeys, keys);
     return QJsonDocument(draft).toJson();
+}
+
+// The keys of an unfinished set's questions as the teacher left them (NoKey
+// where none was chosen); empty when the draft does not match the questions.
+QList<int> readDraftKeys(const QByteArray& bytes, qsizetype questionCount)
+{
+    const QJsonArray keys = QJsonDocument::fromJson(bytes).object().value(kDraftKeys).toArray();
+    if (keys.size() != questionCount)
+        return {};
+    QList<int> out;
+    for (const QJsonValue& k : keys)
+        out.append(k.toInt(-1));
+    return out;
 }
 
 // The texts of an unfinished set as typed, one pair per caption line; empty
@@ -127,8 +148,13 @@ Result<OpenedSet> readSetFile(const QString& path)
     }
     const QStringList lines = linesFromCp1250(*texts);
     QList<QPair<QString, QString>> draft;
-    if (auto bytes = pak.Extract(kDraftFile))
+    if (auto bytes = pak.Extract(kDraftFile)) {
         draft = readDraft(*bytes, lines.size());
+        const QList<int> keys = readDraftKeys(*bytes, set.questions.size());
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            if (keys[i] == NoKey)
+                set.questions[i].key = NoKey;
+    }
     packing::ParsedCredits credits;
     for (int n = 1; n <= lines.size(); ++n) {
         const CaptionLine caption = splitCaptionLine(lines[n - 1]);
@@ -241,7 +267,12 @@ Result<SetContents> assembleSet(const SetDocument& doc, const QString& setName)
             return Error { QStringLiteral("%1: obrazek dla uczniów nie jest jeszcze przygotowany").arg(stripLabel(i, e)) };
         }
     }
-    contents.questionRecords = doc.questions()->records();
+    for (int i = 0; i < doc.questions()->count(); ++i) {
+        QuestionFields q = doc.questions()->at(i);
+        if (q.key == NoKey)
+            q.key = 1; // a stand-in; the draft keeps the question unchosen
+        contents.questionRecords.append(questionRecord(q));
+    }
     contents.extraFiles = doc.extraFiles;
     if (unfinished)
         contents.extraFiles.append({ kDraftFile, draftBytes(doc) });

@@ -31,6 +31,15 @@ int main(int argc, char* argv[])
     lumora::editor::EditorWindow window;
     window.show();
     window.offerRecovery();
-    window.openPaths(app.arguments().mid(1));
+    // "--wyniki FOLDER" opens "Wyniki klasy" on a results folder.
+    QStringList paths = app.arguments().mid(1);
+    QString resultsFolder;
+    if (const qsizetype at = paths.indexOf(QStringLiteral("--wyniki")); at >= 0 && at + 1 < paths.size()) {
+        resultsFolder = paths.at(at + 1);
+        paths.remove(at, 2);
+    }
+    window.openPaths(paths);
+    if (!resultsFolder.isEmpty())
+        window.showClassResults(resultsFolder);
     return app.exec();
 }

@@ -41,7 +41,7 @@ QList<CaptionCheck> checkCaption(const QString& regionCode11, const QString& nam
     for (const QChar ch : regionCode11)
         codeOk = codeOk && (ch == u'0' || ch == u'1');
     if (!codeOk)
-        checks.append(error(QStringLiteral("Kod regionów musi mieć 11 znaków „0” lub „1”.")));
+        checks.append(error(QStringLiteral("Kod obszarów musi mieć 11 znaków „0” lub „1”.")));
 
     if (name.trimmed().isEmpty()) {
         checks.append(error(QStringLiteral("Brak nazwy zwierzęcia.")));
@@ -76,7 +76,7 @@ QList<CaptionCheck> checkCaption(const QString& regionCode11, const QString& nam
                                   .arg(captionLength)));
 
     if (codeOk && !regionCode11.contains(u'1'))
-        checks.append(warning(QStringLiteral("Nie zaznaczono żadnego regionu: w „Zwierzęta na kontynentach” "
+        checks.append(warning(QStringLiteral("Nie zaznaczono żadnego obszaru: w „Zwierzęta na kontynentach” "
                                              "dobra odpowiedź to brak zaznaczeń.")));
     return checks;
 }
@@ -86,10 +86,13 @@ QList<CaptionCheck> checkSet(int pictureCount)
     if (pictureCount <= 0)
         return { error(QStringLiteral("Zestaw nie ma żadnego obrazka.")) };
     if (pictureCount < kPicturesForTheDraw)
-        return { warning(QStringLiteral("Zestaw ma %1; przy mniej niż %2 losowanie częściej trafia na ostatni.")
+        return { warning(QStringLiteral("Zestaw ma %1. Gdy obrazków jest mniej niż %2, w grach szybko powtarzają się "
+                                        "te same zdjęcia; dodaj jeszcze %3.")
                              .arg(polishCount(pictureCount, QStringLiteral("obrazek"), QStringLiteral("obrazki"),
                                               QStringLiteral("obrazków")))
-                             .arg(kPicturesForTheDraw)) };
+                             .arg(kPicturesForTheDraw)
+                             .arg(polishCount(kPicturesForTheDraw - pictureCount, QStringLiteral("obrazek"),
+                                              QStringLiteral("obrazki"), QStringLiteral("obrazków")))) };
     if (pictureCount > kPicturesByNumber)
         return { warning(QStringLiteral("Zestaw ma %1, a w grach można wpisać numer obrazka tylko do %2: "
                                         "obrazki od %3. dalej pojawią się wyłącznie w losowaniu.")

@@ -122,7 +122,19 @@ QString place(const QString& text, qsizetype at)
 
 QString inField(CaptionField field)
 {
-    return field == CaptionField::Name ? QStringLiteral("W nazwie") : QStringLiteral("W opisie");
+    switch (field) {
+    case CaptionField::Name:
+        return QStringLiteral("W nazwie");
+    case CaptionField::Description:
+        return QStringLiteral("W opisie");
+    case CaptionField::Question:
+        return QStringLiteral("W pytaniu");
+    case CaptionField::Answer1:
+    case CaptionField::Answer2:
+    case CaptionField::Answer3:
+        break;
+    }
+    return QStringLiteral("W odpowiedzi %1").arg(int(field) - int(CaptionField::Answer1) + 1);
 }
 
 struct Grapheme {

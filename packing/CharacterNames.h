@@ -15,7 +15,8 @@
 
 namespace lumora::packing {
 
-enum class CaptionField { Name, Description };
+// The fields of a caption and of a quiz question, named in the messages.
+enum class CaptionField { Name, Description, Question, Answer1, Answer2, Answer3 };
 
 // A character as one sees it (an emoji with its joiners and variation
 // marks is one), in words: "strzałka „→”", "emotikona (obrazek: lis)".

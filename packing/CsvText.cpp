@@ -25,6 +25,7 @@ qsizetype pastBreak(const QString& text, qsizetype i)
 CsvReader::CsvReader(const QString& text, QChar separator)
     : m_text(text)
     , m_sep(separator)
+    , m_lastQuote(text.lastIndexOf(u'"'))
 {
 }
 
@@ -39,7 +40,7 @@ bool CsvReader::next(CsvRow& row)
     int quoteLine = 0;
     int quoteColumn = 0;
     bool unclosed = false;
-    const qsizetype lastQuote = t.lastIndexOf(u'"');
+    const qsizetype lastQuote = m_lastQuote;
     auto endRow = [&] {
         if (any || !field.isEmpty())
             row.fields.append(field);

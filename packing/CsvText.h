@@ -36,8 +36,8 @@ private:
     QChar m_sep;
     qsizetype m_at = 0;
     int m_line = 1;
-    // A quote opened at or after this place is known to have no close.
-    qsizetype m_noCloseFrom = -1;
+    // A quote opened here has none after it to close it.
+    qsizetype m_lastQuote;
 };
 
 // All rows at once, for short texts.

@@ -10,14 +10,6 @@ namespace lumora::packing::reading {
 
 namespace {
 
-QStringList linesOf(const QString& text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(u'\r', u'\n');
-    return t.split(u'\n');
-}
-
 const QRegularExpression& aikenOption()
 {
     static const QRegularExpression re(QStringLiteral("^\\s*([A-Z])\\s*[.)]\\s+(.*)$"));
@@ -177,7 +169,7 @@ bool looksLikeAiken(const QString& text)
 {
     int answers = 0;
     int options = 0;
-    for (const QString& l : linesOf(text)) {
+    for (const QString& l : sourceLines(text)) {
         if (aikenAnswer().match(l).hasMatch())
             ++answers;
         else if (aikenOption().match(l).hasMatch())
@@ -188,7 +180,7 @@ bool looksLikeAiken(const QString& text)
 
 void readAiken(const QString& text, Collector& out)
 {
-    const QStringList lines = linesOf(text);
+    const QStringList lines = sourceLines(text);
     int number = 0;
     Candidate c;
     bool open = false;
@@ -258,7 +250,7 @@ bool looksLikeGift(const QString& text)
 
 void readGift(const QString& text, Collector& out)
 {
-    const QStringList lines = linesOf(text);
+    const QStringList lines = sourceLines(text);
     QString question;
     int startLine = 0;
     int number = 0;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "packing/OfficeSheet.h"
 
+#include "packing/OfficeXml.h"
+
+#include <QSet>
 #include <QXmlStreamReader>
 
 namespace lumora::packing::reading {
@@ -10,23 +13,6 @@ namespace {
 // Rows that repeat one content (LibreOffice's way of writing a filled-down
 // range) are taken at most this many times.
 constexpr int kRepeatedRows = 1000;
-
-Error damaged(const QString& fileName, const QString& member, const QXmlStreamReader& xml)
-{
-    return Error { QStringLiteral("%1 jest uszkodzony: część „%2” nie jest poprawnym XML-em (wiersz %3: %4)")
-                       .arg(fileName, member)
-                       .arg(xml.lineNumber())
-                       .arg(xml.errorString()) };
-}
-
-// An attribute by its local name, whatever its prefix.
-QString attribute(const QXmlStreamReader& xml, QLatin1String name)
-{
-    for (const QXmlStreamAttribute& a : xml.attributes())
-        if (a.name() == name)
-            return a.value().toString();
-    return {};
-}
 
 // "B9" -> 1 (columns from 0); -1 without letters.
 int columnOf(const QString& ref)
@@ -101,7 +87,7 @@ Result<QStringList> sharedStrings(const OfficeZip& zip, const QString& fileName)
             strings.append(excelText(xml));
     }
     if (xml.hasError())
-        return damaged(fileName, member, xml);
+        return damagedXml(fileName, member, xml);
     return strings;
 }
 
@@ -121,25 +107,25 @@ Result<QString> firstSheet(const OfficeZip& zip, const QString& fileName)
     while (!xml.atEnd() && id.isEmpty()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("sheet"))
-            id = attribute(xml, QLatin1String("id"));
+            id = xmlAttribute(xml, QLatin1String("id"));
     }
     if (xml.hasError())
-        return damaged(fileName, workbook, xml);
+        return damagedXml(fileName, workbook, xml);
     auto relBytes = zip.member(rels);
     if (!relBytes)
         return relBytes.error();
     QXmlStreamReader r(*relBytes);
     while (!r.atEnd()) {
         r.readNext();
-        if (r.isStartElement() && r.name() == QLatin1String("Relationship") && attribute(r, QLatin1String("Id")) == id) {
-            QString target = attribute(r, QLatin1String("Target"));
+        if (r.isStartElement() && r.name() == QLatin1String("Relationship") && xmlAttribute(r, QLatin1String("Id")) == id) {
+            QString target = xmlAttribute(r, QLatin1String("Target"));
             if (target.startsWith(u'/'))
                 return target.mid(1);
             return QStringLiteral("xl/") + target;
         }
     }
     if (r.hasError())
-        return damaged(fileName, rels, r);
+        return damagedXml(fileName, rels, r);
     return fallback;
 }
 
@@ -154,7 +140,7 @@ QString odfParagraph(QXmlStreamReader& xml)
         if (xml.isStartElement()) {
             ++depth;
             if (xml.name() == QLatin1String("s")) {
-                const int n = qBound(1, attribute(xml, QLatin1String("c")).toInt(), 100);
+                const int n = qBound(1, xmlAttribute(xml, QLatin1String("c")).toInt(), 100);
                 text += QString(n, u' ');
             } else if (xml.name() == QLatin1String("tab")) {
                 text += u'\t';
@@ -173,17 +159,85 @@ QString odfParagraph(QXmlStreamReader& xml)
     return text;
 }
 
-// The text of a table cell: its paragraphs, one a line.
-QString odfCell(QXmlStreamReader& xml)
+// The text of a table cell: its paragraphs, one a line; `picture` when a
+// picture is anchored in it.
+QString odfCell(QXmlStreamReader& xml, bool* picture)
 {
     QStringList paragraphs;
     while (xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("p") || xml.name() == QLatin1String("h"))
+        if (xml.name() == QLatin1String("p") || xml.name() == QLatin1String("h")) {
             paragraphs.append(odfParagraph(xml));
-        else
+        } else {
+            if (xml.name() == QLatin1String("frame"))
+                *picture = true;
             xml.skipCurrentElement();
+        }
     }
     return paragraphs.join(u'\n');
+}
+
+// The member a relationship's target names, relative to the part's folder.
+QString resolve(const QString& folder, const QString& target)
+{
+    if (target.startsWith(u'/'))
+        return target.mid(1);
+    QStringList parts = folder.split(u'/', Qt::SkipEmptyParts);
+    for (const QString& p : target.split(u'/', Qt::SkipEmptyParts)) {
+        if (p == QLatin1String("..")) {
+            if (!parts.isEmpty())
+                parts.removeLast();
+        } else if (p != QLatin1String(".")) {
+            parts.append(p);
+        }
+    }
+    return parts.join(u'/');
+}
+
+// The rows (from 1) where the sheet's drawing anchors a picture.
+QSet<int> pictureRows(const OfficeZip& zip, const QString& sheet)
+{
+    QSet<int> rows;
+    const qsizetype slash = sheet.lastIndexOf(u'/');
+    const QString folder = sheet.left(slash);
+    const QString rels = folder + QStringLiteral("/_rels/") + sheet.mid(slash + 1) + QStringLiteral(".rels");
+    if (!zip.has(rels))
+        return rows;
+    auto relBytes = zip.member(rels);
+    if (!relBytes)
+        return rows;
+    QStringList drawings;
+    QXmlStreamReader r(*relBytes);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("Relationship")
+            && xmlAttribute(r, QLatin1String("Type")).endsWith(QLatin1String("/drawing")))
+            drawings.append(resolve(folder, xmlAttribute(r, QLatin1String("Target"))));
+    }
+    for (const QString& drawing : std::as_const(drawings)) {
+        auto bytes = zip.member(drawing);
+        if (!bytes)
+            continue;
+        QXmlStreamReader xml(*bytes);
+        int from = -1;
+        bool inFrom = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            const auto name = xml.name();
+            if (xml.isStartElement()) {
+                if (name == QLatin1String("twoCellAnchor") || name == QLatin1String("oneCellAnchor"))
+                    from = -1;
+                else if (name == QLatin1String("from"))
+                    inFrom = true;
+                else if (inFrom && name == QLatin1String("row"))
+                    from = xml.readElementText().trimmed().toInt();
+                else if (name == QLatin1String("pic") && from >= 0)
+                    rows.insert(from + 1);
+            } else if (xml.isEndElement() && name == QLatin1String("from")) {
+                inFrom = false;
+            }
+        }
+    }
+    return rows;
 }
 
 } // namespace
@@ -199,6 +253,7 @@ Result<QList<SheetRow>> xlsxRows(const OfficeZip& zip, const QString& fileName)
     auto bytes = zip.member(*member);
     if (!bytes)
         return bytes.error();
+    const QSet<int> pictures = pictureRows(zip, *member);
     QList<SheetRow> rows;
     QXmlStreamReader xml(*bytes);
     SheetRow row;
@@ -208,21 +263,22 @@ Result<QList<SheetRow>> xlsxRows(const OfficeZip& zip, const QString& fileName)
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("row")) {
-            const int r = attribute(xml, QLatin1String("r")).toInt();
-            row = SheetRow { r > 0 ? r : nextRow, {}, {} };
+            const int r = xmlAttribute(xml, QLatin1String("r")).toInt();
+            row = SheetRow { r > 0 ? r : nextRow, {}, {}, false };
             nextRow = row.number + 1;
             nextColumn = 0;
             inRow = true;
         } else if (xml.isEndElement() && xml.name() == QLatin1String("row")) {
+            row.picture = pictures.contains(row.number);
             if (!isEmpty(row))
                 rows.append(row);
             inRow = false;
         } else if (inRow && xml.isStartElement() && xml.name() == QLatin1String("c")) {
-            int column = columnOf(attribute(xml, QLatin1String("r")));
+            int column = columnOf(xmlAttribute(xml, QLatin1String("r")));
             if (column < 0)
                 column = nextColumn;
             nextColumn = column + 1;
-            const QString type = attribute(xml, QLatin1String("t"));
+            const QString type = xmlAttribute(xml, QLatin1String("t"));
             QString value;
             QString inline_;
             while (xml.readNextStartElement()) {
@@ -249,7 +305,7 @@ Result<QList<SheetRow>> xlsxRows(const OfficeZip& zip, const QString& fileName)
         }
     }
     if (xml.hasError())
-        return damaged(fileName, *member, xml);
+        return damagedXml(fileName, *member, xml);
     return rows;
 }
 
@@ -278,16 +334,18 @@ Result<QList<SheetRow>> odsRows(const OfficeZip& zip, const QString& fileName)
         }
         if (tableDepth != 1 || !xml.isStartElement() || xml.name() != QLatin1String("table-row"))
             continue;
-        const int repeat = qMax(1, attribute(xml, QLatin1String("number-rows-repeated")).toInt());
-        SheetRow row { nextRow, {}, {} };
+        const int repeat = qMax(1, xmlAttribute(xml, QLatin1String("number-rows-repeated")).toInt());
+        SheetRow row { nextRow, {}, {}, false };
         int column = 0;
         while (xml.readNextStartElement()) {
             if (xml.name() != QLatin1String("table-cell") && xml.name() != QLatin1String("covered-table-cell")) {
                 xml.skipCurrentElement();
                 continue;
             }
-            const int span = qBound(1, attribute(xml, QLatin1String("number-columns-repeated")).toInt(), SheetColumnLimit);
-            QString text = odfCell(xml);
+            const int span = qBound(1, xmlAttribute(xml, QLatin1String("number-columns-repeated")).toInt(), SheetColumnLimit);
+            bool picture = false;
+            QString text = odfCell(xml, &picture);
+            row.picture = row.picture || picture;
             for (int k = 0; k < span && column < SheetColumnLimit; ++k)
                 putCell(row, column++, text);
             if (column >= SheetColumnLimit)
@@ -302,7 +360,7 @@ Result<QList<SheetRow>> odsRows(const OfficeZip& zip, const QString& fileName)
         }
     }
     if (xml.hasError())
-        return damaged(fileName, member, xml);
+        return damagedXml(fileName, member, xml);
     return rows;
 }
 

@@ -4,6 +4,8 @@
 #include "packing/MarkedText.h"
 
 #include <QHash>
+#include "packing/OfficeXml.h"
+
 #include <QXmlStreamReader>
 
 namespace lumora::packing::reading {
@@ -12,30 +14,6 @@ namespace {
 
 // List levels deeper than this are read as this one.
 constexpr int kLevels = 9;
-
-Error damaged(const QString& fileName, const QString& member, const QXmlStreamReader& xml)
-{
-    return Error { QStringLiteral("%1 jest uszkodzony: część „%2” nie jest poprawnym XML-em (wiersz %3: %4)")
-                       .arg(fileName, member)
-                       .arg(xml.lineNumber())
-                       .arg(xml.errorString()) };
-}
-
-QString attribute(const QXmlStreamReader& xml, QLatin1String name)
-{
-    for (const QXmlStreamAttribute& a : xml.attributes())
-        if (a.name() == name)
-            return a.value().toString();
-    return {};
-}
-
-bool hasAttribute(const QXmlStreamReader& xml, QLatin1String name)
-{
-    for (const QXmlStreamAttribute& a : xml.attributes())
-        if (a.name() == name)
-            return true;
-    return false;
-}
 
 // One paragraph being put together, emphasis marked where it changes.
 class Paragraph {
@@ -143,28 +121,28 @@ Result<WordNumbering> wordNumbering(const OfficeZip& zip, const QString& fileNam
             continue;
         const auto name = xml.name();
         if (name == QLatin1String("abstractNum")) {
-            abstractId = attribute(xml, QLatin1String("abstractNumId"));
+            abstractId = xmlAttribute(xml, QLatin1String("abstractNumId"));
             abstract[abstractId] = QList<WordLevel>(kLevels);
             numId.clear();
         } else if (name == QLatin1String("lvl") && !abstractId.isEmpty()) {
-            level = attribute(xml, QLatin1String("ilvl")).toInt();
+            level = xmlAttribute(xml, QLatin1String("ilvl")).toInt();
             if (level < 0 || level >= kLevels)
                 level = -1;
         } else if (level >= 0 && numId.isEmpty() && name == QLatin1String("numFmt")) {
-            abstract[abstractId][level].style = wordStyle(attribute(xml, QLatin1String("val")));
+            abstract[abstractId][level].style = wordStyle(xmlAttribute(xml, QLatin1String("val")));
         } else if (level >= 0 && numId.isEmpty() && name == QLatin1String("lvlText")) {
-            abstract[abstractId][level].text = attribute(xml, QLatin1String("val"));
+            abstract[abstractId][level].text = xmlAttribute(xml, QLatin1String("val"));
         } else if (level >= 0 && numId.isEmpty() && name == QLatin1String("start")) {
-            abstract[abstractId][level].start = qBound(0, attribute(xml, QLatin1String("val")).toInt(), 10000);
+            abstract[abstractId][level].start = qBound(0, xmlAttribute(xml, QLatin1String("val")).toInt(), 10000);
         } else if (name == QLatin1String("num")) {
-            numId = attribute(xml, QLatin1String("numId"));
+            numId = xmlAttribute(xml, QLatin1String("numId"));
             level = -1;
         } else if (name == QLatin1String("abstractNumId") && !numId.isEmpty()) {
-            numToAbstract[numId] = attribute(xml, QLatin1String("val"));
+            numToAbstract[numId] = xmlAttribute(xml, QLatin1String("val"));
         }
     }
     if (xml.hasError())
-        return damaged(fileName, member, xml);
+        return damagedXml(fileName, member, xml);
     for (auto it = numToAbstract.cbegin(); it != numToAbstract.cend(); ++it)
         if (abstract.contains(it.value()))
             out[it.key()] = abstract[it.value()];
@@ -173,7 +151,7 @@ Result<WordNumbering> wordNumbering(const OfficeZip& zip, const QString& fileNam
 
 bool wordOn(const QXmlStreamReader& xml)
 {
-    const QString v = attribute(xml, QLatin1String("val"));
+    const QString v = xmlAttribute(xml, QLatin1String("val"));
     return v.isEmpty() || !(v == QLatin1String("0") || v == QLatin1String("false") || v == QLatin1String("off"));
 }
 
@@ -207,25 +185,25 @@ void readOdfStyles(QXmlStreamReader& xml, OdfStyles& styles)
             continue;
         const auto name = xml.name();
         if (name == QLatin1String("style")) {
-            style = attribute(xml, QLatin1String("name"));
-            const QString parent = attribute(xml, QLatin1String("parent-style-name"));
+            style = xmlAttribute(xml, QLatin1String("name"));
+            const QString parent = xmlAttribute(xml, QLatin1String("parent-style-name"));
             if (!parent.isEmpty())
                 styles.parent[style] = parent;
         } else if (name == QLatin1String("text-properties") && !style.isEmpty()) {
-            const QString weight = attribute(xml, QLatin1String("font-weight"));
-            const QString underline = attribute(xml, QLatin1String("text-underline-style"));
+            const QString weight = xmlAttribute(xml, QLatin1String("font-weight"));
+            const QString underline = xmlAttribute(xml, QLatin1String("text-underline-style"));
             if (!weight.isEmpty() || !underline.isEmpty()) {
                 const bool bold = weight == QLatin1String("bold") || weight.toInt() >= 600;
                 const bool under = !underline.isEmpty() && underline != QLatin1String("none");
                 styles.emphasis[style] = bold || under;
             }
         } else if (name == QLatin1String("list-style")) {
-            list = attribute(xml, QLatin1String("name"));
+            list = xmlAttribute(xml, QLatin1String("name"));
             styles.lists[list] = QList<WordLevel>(kLevels);
             style.clear();
         } else if ((name == QLatin1String("list-level-style-number") || name == QLatin1String("list-level-style-bullet"))
                    && !list.isEmpty()) {
-            const int level = attribute(xml, QLatin1String("level")).toInt() - 1;
+            const int level = xmlAttribute(xml, QLatin1String("level")).toInt() - 1;
             if (level < 0 || level >= kLevels)
                 continue;
             WordLevel& l = styles.lists[list][level];
@@ -233,10 +211,10 @@ void readOdfStyles(QXmlStreamReader& xml, OdfStyles& styles)
                 l.style = QStringLiteral("•");
                 l.text = QStringLiteral("%1");
             } else {
-                l.style = attribute(xml, QLatin1String("num-format"));
-                l.text = attribute(xml, QLatin1String("num-prefix")) + QStringLiteral("%1") + attribute(xml, QLatin1String("num-suffix"));
-                if (hasAttribute(xml, QLatin1String("start-value")))
-                    l.start = qBound(0, attribute(xml, QLatin1String("start-value")).toInt(), 10000);
+                l.style = xmlAttribute(xml, QLatin1String("num-format"));
+                l.text = xmlAttribute(xml, QLatin1String("num-prefix")) + QStringLiteral("%1") + xmlAttribute(xml, QLatin1String("num-suffix"));
+                if (hasXmlAttribute(xml, QLatin1String("start-value")))
+                    l.start = qBound(0, xmlAttribute(xml, QLatin1String("start-value")).toInt(), 10000);
             }
         }
     }
@@ -279,11 +257,11 @@ private:
 
     void list(const QString& outerStyle, int depth)
     {
-        QString style = attribute(m_xml, QLatin1String("style-name"));
+        QString style = xmlAttribute(m_xml, QLatin1String("style-name"));
         if (style.isEmpty())
             style = outerStyle;
-        const bool continues = attribute(m_xml, QLatin1String("continue-numbering")) == QLatin1String("true")
-            || hasAttribute(m_xml, QLatin1String("continue-list"));
+        const bool continues = xmlAttribute(m_xml, QLatin1String("continue-numbering")) == QLatin1String("true")
+            || hasXmlAttribute(m_xml, QLatin1String("continue-list"));
         if (depth == 0 && !continues)
             m_counters[style] = Counters {};
         const int level = qMin(depth, kLevels - 1);
@@ -297,9 +275,9 @@ private:
             if (!header) {
                 const WordLevel l = m_styles.lists.value(style, QList<WordLevel>(kLevels)).value(level);
                 int start = l.start;
-                if (hasAttribute(m_xml, QLatin1String("start-value"))) {
+                if (hasXmlAttribute(m_xml, QLatin1String("start-value"))) {
                     m_counters[style].n[level] = 0;
-                    start = qBound(0, attribute(m_xml, QLatin1String("start-value")).toInt(), 10000);
+                    start = qBound(0, xmlAttribute(m_xml, QLatin1String("start-value")).toInt(), 10000);
                 }
                 const int n = m_counters[style].next(level, start);
                 prefix = l.style == QStringLiteral("•") ? QStringLiteral("•") : QString(l.text).replace(QLatin1String("%1"), listNumber(n, l.style));
@@ -324,7 +302,7 @@ private:
         Paragraph p;
         if (!prefix.isEmpty())
             p.add(prefix + u' ', false);
-        const bool emphasis = outer || m_styles.emphasised(attribute(m_xml, QLatin1String("style-name")));
+        const bool emphasis = outer || m_styles.emphasised(xmlAttribute(m_xml, QLatin1String("style-name")));
         inline_(p, emphasis);
         for (const QString& line : p.take().split(u'\n'))
             m_lines.append(line);
@@ -344,11 +322,11 @@ private:
                 continue;
             const auto name = m_xml.name();
             if (name == QLatin1String("span") || name == QLatin1String("a")) {
-                const QString style = attribute(m_xml, QLatin1String("style-name"));
+                const QString style = xmlAttribute(m_xml, QLatin1String("style-name"));
                 const bool e = m_styles.emphasis.contains(style) || m_styles.parent.contains(style) ? m_styles.emphasised(style) : emphasis;
                 inline_(p, e);
             } else if (name == QLatin1String("s")) {
-                p.add(QString(qBound(1, attribute(m_xml, QLatin1String("c")).toInt(), 100), u' '), emphasis);
+                p.add(QString(qBound(1, xmlAttribute(m_xml, QLatin1String("c")).toInt(), 100), u' '), emphasis);
                 m_xml.skipCurrentElement();
             } else if (name == QLatin1String("tab")) {
                 p.add(QStringLiteral("\t"), emphasis);
@@ -457,12 +435,12 @@ Result<QString> docxText(const OfficeZip& zip, const QString& fileName)
             if (name == QLatin1String("b"))
                 bold = wordOn(xml);
         } else if (inRunProps && name == QLatin1String("u")) {
-            const QString v = attribute(xml, QLatin1String("val"));
+            const QString v = xmlAttribute(xml, QLatin1String("val"));
             underline = v != QLatin1String("none") && v != QLatin1String("0");
         } else if (name == QLatin1String("numId")) {
-            numId = attribute(xml, QLatin1String("val"));
+            numId = xmlAttribute(xml, QLatin1String("val"));
         } else if (name == QLatin1String("ilvl")) {
-            level = attribute(xml, QLatin1String("val")).toInt();
+            level = xmlAttribute(xml, QLatin1String("val")).toInt();
         } else if (name == QLatin1String("del") || name == QLatin1String("instrText")) {
             ++skip;
         } else if (name == QLatin1String("t") && !skip) {
@@ -477,7 +455,7 @@ Result<QString> docxText(const OfficeZip& zip, const QString& fileName)
         }
     }
     if (xml.hasError())
-        return damaged(fileName, member, xml);
+        return damagedXml(fileName, member, xml);
     return lines.join(u'\n');
 }
 
@@ -496,7 +474,7 @@ Result<QString> odtText(const OfficeZip& zip, const QString& fileName)
                 readOdfStyles(xml, styles);
         }
         if (xml.hasError())
-            return damaged(fileName, stylesMember, xml);
+            return damagedXml(fileName, stylesMember, xml);
     }
     const QString member = QStringLiteral("content.xml");
     auto bytes = zip.member(member);
@@ -514,7 +492,7 @@ Result<QString> odtText(const OfficeZip& zip, const QString& fileName)
             lines += OdfBody(xml, styles).read();
     }
     if (xml.hasError())
-        return damaged(fileName, member, xml);
+        return damagedXml(fileName, member, xml);
     return lines.join(u'\n');
 }
 

@@ -61,6 +61,16 @@ QString why(const Candidate& c)
 
 } // namespace
 
+QStringList sourceLines(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(u'\r', u'\n');
+    t.replace(QChar(0x2028), u'\n');
+    t.replace(QChar(0x0B), u'\n');
+    return t.split(u'\n');
+}
+
 QString oneLine(const QString& text)
 {
     return text.simplified();

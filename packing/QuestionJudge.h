@@ -58,6 +58,10 @@ private:
     bool m_cancelled = false;
 };
 
+// The lines of a text from a file or a paste: CR LF, LF, CR, Word's line
+// break (vertical tab) and the Unicode line separator each end one.
+QStringList sourceLines(const QString& text);
+
 // "pytania", "odpowiedź": blanks at the ends dropped and every run of
 // blanks or line breaks inside made one space, as the quiz shows one line.
 QString oneLine(const QString& text);

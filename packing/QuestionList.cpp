@@ -382,22 +382,12 @@ private:
     Style m_style = Style::None;
 };
 
-QStringList linesOf(const QString& text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(u'\r', u'\n');
-    t.replace(QChar(0x2028), u'\n');
-    t.replace(QChar(0x0B), u'\n'); // Word's line break in plain text
-    return t.split(u'\n');
-}
-
 } // namespace
 
 void readList(const QString& markedText, Collector& out)
 {
     ListReader reader(out);
-    const QStringList lines = linesOf(markedText);
+    const QStringList lines = sourceLines(markedText);
     for (int i = 0; i < lines.size(); ++i) {
         reader.line(i + 1, lines[i]);
         if (!out.tick(i + 1, lines.size()))
@@ -408,7 +398,7 @@ void readList(const QString& markedText, Collector& out)
 
 int numberedQuestions(const QString& text)
 {
-    const QStringList lines = linesOf(withoutMarks(text));
+    const QStringList lines = sourceLines(withoutMarks(text));
     int count = 0;
     for (int i = 0; i < lines.size(); ++i) {
         const auto q = questionLine().match(lines[i]);

@@ -164,13 +164,11 @@ bool hasTemplateHeader(const QString& text, QChar separator)
 
 void readRecords(const QString& text, Collector& out)
 {
-    QStringList lines = text.split(u'\n');
+    const QStringList lines = sourceLines(text);
     for (int i = 0; i < lines.size(); ++i) {
         if (!out.tick(i + 1, lines.size()))
             return;
-        QString line = lines[i];
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+        const QString& line = lines[i];
         if (line.trimmed().isEmpty())
             continue;
         QStringList fields = line.split(u'*');
@@ -193,24 +191,41 @@ QuestionFormat readSheetText(const QString& text, Collector& out)
     return readSheet(rows, out, QuestionFormat::Csv);
 }
 
+// The start of a text, enough to tell its format by.
+QString sample(const QString& text)
+{
+    constexpr qsizetype kSample = 256 * 1024;
+    if (text.size() <= kSample)
+        return text;
+    const qsizetype end = text.indexOf(u'\n', kSample);
+    return text.left(end < 0 ? text.size() : end);
+}
+
 // A text in any of the text formats: the one it looks most like.
 QuestionFormat readText(const QString& text, const QString& marked, const QString& name, Collector& out)
 {
-    if (extensionOf(name) == QLatin1String("csv"))
+    const QString start = sample(text);
+    if (extensionOf(name) == QLatin1String("csv")) {
+        // The quiz's records saved under a spreadsheet's name.
+        if (recordLines(start) > 0 && csvRows(start, guessCsvSeparator(start)) == 0) {
+            readRecords(text, out);
+            return QuestionFormat::Records;
+        }
         return readSheetText(text, out);
+    }
     for (const QChar sep : { u';', u'\t', u',' })
-        if (hasTemplateHeader(text, sep))
+        if (hasTemplateHeader(start, sep))
             return readSheetText(text, out);
-    if (looksLikeAiken(text)) {
+    if (looksLikeAiken(start)) {
         readAiken(text, out);
         return QuestionFormat::Aiken;
     }
-    if (looksLikeGift(text)) {
+    if (looksLikeGift(start)) {
         readGift(text, out);
         return QuestionFormat::Gift;
     }
-    const int records = recordLines(text);
-    const int listed = numberedQuestions(marked);
+    const int records = recordLines(start);
+    const int listed = numberedQuestions(sample(marked));
     if (records > 0 && records >= listed) {
         readRecords(text, out);
         return QuestionFormat::Records;
@@ -219,8 +234,8 @@ QuestionFormat readText(const QString& text, const QString& marked, const QStrin
         readList(marked, out);
         return QuestionFormat::List;
     }
-    const QChar sep = guessCsvSeparator(text);
-    if (csvRows(text, sep) > 0)
+    const QChar sep = guessCsvSeparator(start);
+    if (csvRows(start, sep) > 0)
         return readSheetText(text, out);
     readList(marked, out);
     return QuestionFormat::List;
@@ -300,7 +315,7 @@ QString questionFormatName(QuestionFormat format)
     case QuestionFormat::Records:
         return QStringLiteral("pytania w zapisie Lumory");
     case QuestionFormat::Csv:
-        return QStringLiteral("arkusz z kolumnami: pytanie, trzy odpowiedzi, numer dobrej");
+        return QStringLiteral("arkusz z pytaniem, trzema odpowiedziami i numerem dobrej");
     case QuestionFormat::Kahoot:
         return QStringLiteral("arkusz Kahoot!");
     case QuestionFormat::Quizizz:

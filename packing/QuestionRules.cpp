@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "packing/QuestionRules.h"
 
+#include "packing/CharacterNames.h"
+
 #include "data/Cp1250.h"
 
 #include <QHash>
@@ -37,12 +39,24 @@ QList<QuestionCheck> checkQuestion(const QuestionFields& q)
     const QString fields[4] = { q.question, q.answers[0], q.answers[1], q.answers[2] };
     if (q.question.trimmed().isEmpty())
         checks.append(make(CaptionCheck::Error, 0, QStringLiteral("Brak pytania.")));
+    if (q.key < 1 || q.key > 3)
+        checks.append(make(CaptionCheck::Error, -1,
+            QStringLiteral("Nie wybrano dobrej odpowiedzi: zaznacz ją w kolumnie „Dobra”.")));
     for (int i = 0; i < 4; ++i) {
         if (fields[i].contains(u'*'))
             checks.append(make(CaptionCheck::Error, i,
                 QStringLiteral("%1 zawiera „*”, który w pliku pytań rozdziela pola; usuń go.").arg(fieldName(i))));
         if (auto encoded = encodeCp1250(fields[i]); !encoded)
             checks.append(make(CaptionCheck::Error, i, QStringLiteral("%1: %2.").arg(fieldName(i), encoded.error().message)));
+        // As in a caption: a tab or another invisible character pasted in
+        // would show as a box, and UTF-8 read as Windows-1250 as other letters.
+        const CaptionField field = CaptionField(int(CaptionField::Question) + i);
+        if (const QString invisible = invisibleCharacter(field, fields[i]); !invisible.isEmpty())
+            checks.append(make(CaptionCheck::Error, i, invisible));
+        if (const QString meant = utf8ReadAsCp1250(fields[i]); !meant.isEmpty())
+            checks.append(make(CaptionCheck::Error, i,
+                QStringLiteral("%1 wygląda na tekst w UTF-8 odczytany jako Windows-1250: „%2” zamiast „%3”; wpisz go ponownie.")
+                    .arg(fieldName(i), fields[i].left(40), meant.left(40))));
     }
     for (int i = 1; i <= 3; ++i) {
         if (!fields[i].trimmed().isEmpty())

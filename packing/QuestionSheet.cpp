@@ -135,9 +135,10 @@ void readTemplateRow(const SheetRow& row, const Columns& cols, Collector& out)
     c.answers = answers;
     const QString heading = cols.format == QuestionFormat::Kahoot ? QStringLiteral("Correct answer(s)") : QStringLiteral("Correct Answer");
     c.markHint = QStringLiteral("kolumna „%1” jest pusta").arg(heading);
+    c.picture = row.picture;
     if (cols.format == QuestionFormat::Quizizz) {
         c.refusal = quizizzTypeProblem(cell(row, cols.type));
-        c.picture = !cell(row, cols.image).isEmpty();
+        c.picture = c.picture || !cell(row, cols.image).isEmpty();
     }
     const QString correct = cell(row, cols.correct);
     static const QRegularExpression listSep(QStringLiteral("[,;\\s]+"));
@@ -189,6 +190,7 @@ void readPlainRow(const SheetRow& row, const QStringList& f, Collector& out)
     c.question = f[0];
     c.answers = f.mid(1, answers);
     c.right = { key - 1 };
+    c.picture = row.picture;
     out.add(c);
 }
 

@@ -19,6 +19,7 @@ struct SheetRow {
     int number = 0;      // the row as the program shows it, from 1
     QStringList cells;
     QString problem;     // a fault of the row itself (an unclosed quote)
+    bool picture = false; // a picture anchored in the row
 };
 
 class RowSource {

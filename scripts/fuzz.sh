@@ -11,7 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-targets=(pak caption settings jpeg photo_header verifier set_texts)
+targets=(pak caption settings jpeg results photo_header verifier set_texts
+  question_sheets question_lists question_aiken question_gift office_zip)
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-14 -DLUMORA_BUILD_FUZZERS=ON \

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/ReadAloud.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace lumora {
@@ -25,9 +26,17 @@ SpeechState ReadAloud::speechState() const
     return m_speech ? m_speech->state() : SpeechState::Starting;
 }
 
+void ReadAloud::wantSpeech()
+{
+    if (auto start = std::exchange(m_starter, {}))
+        start();
+}
+
 void ReadAloud::setSwitch(bool on)
 {
     m_switch = on;
+    if (on)
+        wantSpeech();
 }
 
 void ReadAloud::setScreenReader(bool running)
@@ -44,6 +53,11 @@ void ReadAloud::setScreenReader(bool running)
 
 void ReadAloud::stateChanged()
 {
+    // F5 pressed while the service was being reached: read now.
+    if (m_readWhenReady && speechState() != SpeechState::Starting) {
+        m_readWhenReady = false;
+        readAgain();
+    }
     // A service that went away ends the reading it had: nothing may wait
     // for it.
     if (m_reading && !canRead()) {
@@ -97,6 +111,11 @@ void ReadAloud::setAgainText(const QString& text)
 
 void ReadAloud::readAgain()
 {
+    wantSpeech();
+    if (speechState() == SpeechState::Starting) {
+        m_readWhenReady = true;
+        return;
+    }
     if (!canRead() || m_again.trimmed().isEmpty())
         return;
     // A pending `ended` stays: it belongs to this same text.
@@ -107,6 +126,7 @@ void ReadAloud::readAgain()
 
 bool ReadAloud::stop()
 {
+    m_readWhenReady = false;
     const bool was = m_reading;
     m_reading = false;
     ++m_generation;
@@ -120,6 +140,7 @@ bool ReadAloud::stop()
 
 void ReadAloud::clear()
 {
+    m_readWhenReady = false;
     m_ended = {};
     m_again.clear();
     if (m_reading) {
@@ -146,6 +167,41 @@ void ReadAloud::readingEnded(unsigned generation)
         ended();
 }
 
+namespace {
+
+// A Roman numeral in its usual form ("XX", "XIX", "MCMXC").
+bool isRomanNumeral(QStringView word)
+{
+    static const char* const units[] = { "", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX" };
+    static const char* const tens[] = { "", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC" };
+    static const char* const hundreds[] = { "", "C", "CC", "CCC", "CD", "D", "DC", "DCC", "DCCC", "CM" };
+    qsizetype at = 0;
+    while (at < word.size() && word[at] == u'M' && at < 3)
+        ++at;
+    for (const auto* digits : { hundreds, tens, units }) {
+        // The longest form that fits: "VIII" before "V".
+        qsizetype best = 0;
+        for (int d = 1; d < 10; ++d)
+            if (const QLatin1String form(digits[d]); form.size() > best && word.sliced(at).startsWith(form))
+                best = form.size();
+        at += best;
+    }
+    return at == word.size() && !word.isEmpty();
+}
+
+// Capitals that are not a name written in capitals: a Roman numeral, or an
+// abbreviation with no vowel to be read as a word ("HMS"). A voice reads
+// these right as they stand.
+bool keptAsWritten(QStringView word)
+{
+    if (isRomanNumeral(word))
+        return true;
+    static const QString vowels = QStringLiteral("AĄEĘIOÓUY");
+    return std::none_of(word.begin(), word.end(), [](QChar c) { return vowels.contains(c); });
+}
+
+} // namespace
+
 QString ReadAloud::speakable(const QString& text)
 {
     QString out = text;
@@ -167,7 +223,7 @@ QString ReadAloud::speakable(const QString& text)
             allCapitals = allCapitals && out[end].isUpper();
             ++end;
         }
-        if (allCapitals && end - i > 1) {
+        if (allCapitals && end - i > 1 && !keptAsWritten(QStringView(out).sliced(i, end - i))) {
             for (qsizetype k = inRun ? i : i + 1; k < end; ++k)
                 out[k] = out[k].toLower();
             inRun = true;

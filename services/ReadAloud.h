@@ -26,6 +26,13 @@ public:
 
     // The speech service, once it has been made (after start-up).
     void setSpeech(Speech* speech);
+    // Called once, the first time speech is wanted: the switch is turned
+    // on, F5 is pressed, or wantSpeech() is called. Until then the service
+    // is not reached at all; a program that never speaks holds no speech
+    // thread.
+    void setStarter(std::function<void()> start) { m_starter = std::move(start); }
+    // Speech is wanted now (the settings dialog shows whether it works).
+    void wantSpeech();
 
     // The teacher's switch, "Czytaj na głos" (Czytaj=1 in Lumo.ini).
     void setSwitch(bool on);
@@ -56,6 +63,8 @@ public:
     const QString& againText() const { return m_again; }
     // F5: reads the last text again from the start. When the reading it
     // repeats had not ended yet, its `ended` waits for the new reading.
+    // Pressed while the service is still being reached, the text is read
+    // as soon as it answers.
     void readAgain();
     // Escape: stops the reading; false when nothing was being read.
     bool stop();
@@ -65,7 +74,8 @@ public:
 
     // Words written in capitals ("NIESTETY, BŁĘDNIE", "LEW") in small
     // letters but the first of a run, so that a voice reads them as words
-    // rather than letter by letter.
+    // rather than letter by letter. Roman numerals ("XX wieku") and
+    // abbreviations with no vowel ("HMS") stay as written.
     static QString speakable(const QString& text);
 
 private:
@@ -79,6 +89,8 @@ private:
     QString m_again;
     std::function<void()> m_ended;
     std::function<void()> m_changed;
+    std::function<void()> m_starter;
+    bool m_readWhenReady = false;
     bool m_reading = false;
     unsigned m_generation = 0;
 };

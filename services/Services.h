@@ -40,6 +40,23 @@ public:
     virtual void pause(int ms) = 0;
 };
 
+struct ResultRecord;
+
+// Where finished quiz series and games go for the teacher ("Zapisuj
+// wyniki"). Recording never waits on the results folder and never shows
+// the pupil an error.
+class ResultsLog {
+public:
+    virtual ~ResultsLog() = default;
+    // Whether the teacher turned results on.
+    virtual bool isOn() const = 0;
+    // Keeps the result when results are on; does nothing otherwise.
+    virtual void record(ResultRecord result) = 0;
+    // A steady clock in milliseconds, for the seconds a question or a game
+    // took.
+    virtual qint64 nowMs() const = 0;
+};
+
 // What the program's platform layer offers; every member is always set.
 struct Services {
     SoundPlayer* sound = nullptr;
@@ -47,6 +64,8 @@ struct Services {
     Waits* waits = nullptr;
     // What is read aloud and when (services/ReadAloud.h).
     ReadAloud* reading = nullptr;
+    // Finished series and games for the teacher (data/ResultsRecorder.h).
+    ResultsLog* results = nullptr;
 };
 
 } // namespace lumora

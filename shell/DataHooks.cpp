@@ -53,9 +53,18 @@ public:
     int Blokada() const override { return m_settings.Blokada; }
     void setBlokada(int v) override { m_settings.Blokada = v; }
     int CzasPytania() const override { return m_settings.CzasPytania; }
-    void setCzasPytania(int v) override { m_settings.CzasPytania = v; }
+    void setCzasPytania(int v) override
+    {
+        m_settings.CzasPytania = v;
+        m_settings.CzasPytaniaChosen = true;
+    }
+    bool CzasPytaniaChosen() const override { return m_settings.CzasPytaniaChosen; }
     int Czytaj() const override { return m_settings.Czytaj; }
     void setCzytaj(int v) override { m_settings.Czytaj = v; }
+    QString Wyniki() const override { return m_settings.Wyniki; }
+    void setWyniki(const QString& v) override { m_settings.Wyniki = v; }
+    int Dziennik() const override { return m_settings.Dziennik; }
+    void setDziennik(int v) override { m_settings.Dziennik = v; }
     int SetCount() const override { return m_pictures.SetCount; }
     Status LoadSettings(const QString& programDir) override
     {

@@ -25,10 +25,19 @@ public:
     // Seconds per quiz question, 0 for no limit; the standard 9 where no
     // store keeps it.
     virtual int CzasPytania() const { return 9; }
+    // Setting the time is the teacher's choice: it holds from then on.
     virtual void setCzasPytania(int) { }
+    // Whether the teacher has chosen the time (the store holds it).
+    virtual bool CzasPytaniaChosen() const { return true; }
     // 1: texts are read aloud ("Czytaj na głos").
     virtual int Czytaj() const = 0;
     virtual void setCzytaj(int v) = 0;
+    // "Zapisuj wyniki": the results folder (empty: off) and whether a quiz
+    // series asks for the register number; off where no store keeps them.
+    virtual QString Wyniki() const { return {}; }
+    virtual void setWyniki(const QString&) { }
+    virtual int Dziennik() const { return 0; }
+    virtual void setDziennik(int) { }
     virtual int SetCount() const = 0;
 
     virtual Status LoadSettings(const QString& programDir) = 0;

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/TFUstawienia.h"
 
+#include "data/Cp1250.h"
 #include "data/Settings.h"
 #include "services/ReadAloud.h"
 #include "ui/ErrorReport.h"
 #include "ui/Layout.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFontMetrics>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -20,8 +24,8 @@ const QColor kButton(0x00, 0x40, 0x00);
 // Reading aloud sits at the bottom; the room above it, under the lock, is
 // kept for the time allowed per quiz question.
 const QList<ui::ControlRow> kLayout = {
-    { .name = "FUstawienia", .geometry = { 0, 0, 226, 318 }, .color = kGreen },
-    { .name = "Panel1", .geometry = { 0, 0, 226, 318 }, .color = kGreen },
+    { .name = "FUstawienia", .geometry = { 0, 0, 226, 398 }, .color = kGreen },
+    { .name = "Panel1", .geometry = { 0, 0, 226, 398 }, .color = kGreen },
     { .name = "Label1", .geometry = { 24, 10, 152, 13 }, .caption = "Zmiana ustawień programu", .fontColor = Qt::white, .bold = true },
     { .name = "RTempo", .geometry = { 8, 29, 208, 74 }, .caption = " Tempo pracy ", .fontColor = Qt::white },
     { .name = "BBlokuj", .geometry = { 8, 104, 208, 36 } },
@@ -30,8 +34,13 @@ const QList<ui::ControlRow> kLayout = {
     { .name = "BCzytaj", .geometry = { 8, 218, 208, 58 } },
     { .name = "CCzytaj", .geometry = { 8, 10, 185, 17 }, .caption = " Czytaj na głos", .fontColor = Qt::white },
     { .name = "LCzytajPowod", .geometry = { 8, 28, 192, 26 }, .fontColor = QColor(0xFF, 0xE0, 0x80), .wordWrap = true },
-    { .name = "BWprowadz", .geometry = { 141, 285, 75, 20 }, .caption = "Wprowadź", .color = kButton, .fontColor = Qt::white },
-    { .name = "BAnuluj", .geometry = { 61, 285, 75, 20 }, .caption = "Anuluj", .color = kButton, .fontColor = Qt::white },
+    { .name = "BWyniki", .geometry = { 8, 278, 208, 78 } },
+    { .name = "CWyniki", .geometry = { 8, 10, 118, 17 }, .caption = " Zapisuj wyniki", .fontColor = Qt::white },
+    { .name = "BFolder", .geometry = { 128, 8, 72, 20 }, .caption = "Folder…", .color = kButton, .fontColor = Qt::white },
+    { .name = "LWynikiFolder", .geometry = { 8, 30, 192, 26 }, .fontColor = QColor(0xFF, 0xE0, 0x80), .wordWrap = true },
+    { .name = "CDziennik", .geometry = { 8, 56, 192, 17 }, .caption = " Pytaj o numer w dzienniku", .fontColor = Qt::white },
+    { .name = "BWprowadz", .geometry = { 141, 365, 75, 20 }, .caption = "Wprowadź", .color = kButton, .fontColor = Qt::white },
+    { .name = "BAnuluj", .geometry = { 61, 365, 75, 20 }, .caption = "Anuluj", .color = kButton, .fontColor = Qt::white },
 };
 
 } // namespace
@@ -63,6 +72,16 @@ TFUstawienia::TFUstawienia(QWidget* parent, ShellData* data, ReadAloud* reading)
     CCzytaj->setObjectName(QStringLiteral("CCzytaj"));
     LCzytajPowod = new ui::Label(BCzytaj);
     LCzytajPowod->setObjectName(QStringLiteral("LCzytajPowod"));
+    BWyniki = new ui::GroupBox(Panel1);
+    BWyniki->setObjectName(QStringLiteral("BWyniki"));
+    CWyniki = new ui::CheckBox(BWyniki);
+    CWyniki->setObjectName(QStringLiteral("CWyniki"));
+    BFolder = new ui::ColorButton(BWyniki);
+    BFolder->setObjectName(QStringLiteral("BFolder"));
+    LWynikiFolder = new ui::Label(BWyniki);
+    LWynikiFolder->setObjectName(QStringLiteral("LWynikiFolder"));
+    CDziennik = new ui::CheckBox(BWyniki);
+    CDziennik->setObjectName(QStringLiteral("CDziennik"));
     BAnuluj = new ui::ColorButton(Panel1);
     BAnuluj->setObjectName(QStringLiteral("BAnuluj"));
     BWprowadz = new ui::ColorButton(Panel1);
@@ -81,7 +100,27 @@ TFUstawienia::TFUstawienia(QWidget* parent, ShellData* data, ReadAloud* reading)
     setTabOrder(RCzas->button(0), RCzas->button(1));
     setTabOrder(RCzas->button(1), RCzas->button(2));
     setTabOrder(RCzas->button(2), CCzytaj);
-    setTabOrder(CCzytaj, BAnuluj);
+    setTabOrder(CCzytaj, CWyniki);
+    setTabOrder(CWyniki, BFolder);
+    setTabOrder(BFolder, CDziennik);
+    setTabOrder(CDziennik, BAnuluj);
+    CWyniki->setAccessibleDescription(QStringLiteral(
+        "Każda skończona seria quizu i gra zapisuje się w wybranym folderze, także na dysku sieciowym; nauczyciel ogląda je w programie „Lumora – zestawy obrazków”."));
+    BFolder->setHint(QStringLiteral("Wybierz folder wyników"));
+    CDziennik->setAccessibleDescription(QStringLiteral("Na początku serii quiz pyta o numer ucznia w dzienniku (1–40); można go pominąć."));
+    m_chooseFolder = [](QWidget* parent, const QString& current) {
+        return QFileDialog::getExistingDirectory(parent, QStringLiteral("Folder wyników"), current);
+    };
+    connect(CWyniki, &QCheckBox::toggled, this, [this](bool on) {
+        // Switched on without a folder: the teacher picks one now.
+        if (on && m_resultsFolder.isEmpty())
+            chooseResultsFolder();
+        if (m_resultsFolder.isEmpty())
+            CWyniki->setChecked(false);
+        showResultsState();
+    });
+    ui::connectGuarded(BFolder, &ui::ColorButton::clicked, this, [this] { chooseResultsFolder(); });
+    showResultsState();
     CCzytaj->setAccessibleDescription(
         QStringLiteral("Pytania, odpowiedzi i wyniki czytane na głos. F5 czyta ponownie, Escape przerywa."));
     setTabOrder(BAnuluj, BWprowadz);
@@ -103,13 +142,58 @@ TFUstawienia::~TFUstawienia()
 
 void TFUstawienia::FormShow()
 {
+    // The dialog says whether reading aloud can work: the service is
+    // reached now, if nothing has asked for it before.
+    if (m_reading)
+        m_reading->wantSpeech();
     // Tempo 1..3 picks an item; below that none is selected, above it the
     // last. Clamped first: the file can hold any 32-bit value.
     RTempo->setItemIndex(std::clamp(m_data->Tempo(), 0, 4) - 1);
     CBlokuj->setChecked(m_data->Blokada() == 1);
-    RCzas->setItemIndex(questionTimeItem(m_data->CzasPytania()));
+    // Until the teacher chooses, a pupil with a screen reader gets the long
+    // time, and the dialog shows the time the quiz gives.
+    const bool longForScreenReader = !m_data->CzasPytaniaChosen() && m_reading && m_reading->screenReader();
+    m_shownTimeItem = questionTimeItem(longForScreenReader ? LongQuestionSeconds : m_data->CzasPytania());
+    RCzas->setItemIndex(m_shownTimeItem);
     CCzytaj->setChecked(m_data->Czytaj() == 1);
     showReadingState();
+    m_resultsFolder = m_data->Wyniki();
+    m_folderProblem.clear();
+    {
+        const QSignalBlocker block(CWyniki);
+        CWyniki->setChecked(!m_resultsFolder.isEmpty());
+    }
+    CDziennik->setChecked(m_data->Dziennik() == 1);
+    showResultsState();
+}
+
+void TFUstawienia::chooseResultsFolder()
+{
+    const QString folder = m_chooseFolder ? m_chooseFolder(this, m_resultsFolder) : QString();
+    if (folder.isEmpty())
+        return;
+    m_folderProblem.clear();
+    if (!encodeCp1250(QDir::toNativeSeparators(folder))) {
+        m_folderProblem = QStringLiteral("Tej nazwy folderu nie da się zapisać w ustawieniach; wybierz inny.");
+        showResultsState();
+        return;
+    }
+    m_resultsFolder = QDir::toNativeSeparators(folder);
+    const QSignalBlocker block(CWyniki);
+    CWyniki->setChecked(true);
+    showResultsState();
+}
+
+void TFUstawienia::showResultsState()
+{
+    const bool on = CWyniki->isChecked();
+    CDziennik->setEnabled(on);
+    QString text = on ? QFontMetrics(LWynikiFolder->font()).elidedText(m_resultsFolder, Qt::ElideMiddle, 2 * LWynikiFolder->width())
+                      : QStringLiteral("Wyniki nie są zapisywane.");
+    if (!m_folderProblem.isEmpty())
+        text = m_folderProblem;
+    LWynikiFolder->setCaption(text);
+    LWynikiFolder->setAccessibleName(on ? m_resultsFolder : text);
 }
 
 void TFUstawienia::showReadingState()
@@ -137,13 +221,18 @@ void TFUstawienia::BWprowadzClick()
 {
     m_data->setTempo(RTempo->itemIndex() + 1);
     m_data->setBlokada(CBlokuj->isChecked() ? 1 : 0);
-    m_data->setCzasPytania(questionTimes().value(RCzas->itemIndex(), StandardQuestionSeconds));
+    // A time not chosen yet stays so until the teacher picks one: the quiz
+    // gives a pupil with a screen reader the long time meanwhile.
+    if (m_data->CzasPytaniaChosen() || RCzas->itemIndex() != m_shownTimeItem)
+        m_data->setCzasPytania(questionTimes().value(RCzas->itemIndex(), StandardQuestionSeconds));
     // A disabled box keeps the teacher's choice for when speech works again.
     if (CCzytaj->isEnabled()) {
         m_data->setCzytaj(CCzytaj->isChecked() ? 1 : 0);
         if (m_reading)
             m_reading->setSwitch(m_data->Czytaj() == 1);
     }
+    m_data->setWyniki(CWyniki->isChecked() ? m_resultsFolder : QString());
+    m_data->setDziennik(CWyniki->isChecked() && CDziennik->isChecked() ? 1 : 0);
     // A file that cannot be written stops here: the dialog stays open.
     ui::check(m_data->SaveSettings());
     closeForm();

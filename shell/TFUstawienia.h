@@ -18,6 +18,8 @@
 #include "ui/Panel.h"
 #include "ui/RadioGroup.h"
 
+#include <functional>
+
 namespace lumora {
 class ReadAloud;
 }
@@ -39,6 +41,12 @@ public:
     ui::GroupBox* BCzytaj;
     ui::CheckBox* CCzytaj;
     ui::Label* LCzytajPowod; // why reading aloud can't be turned on now
+    // "Zapisuj wyniki": the teacher's results folder and the register number.
+    ui::GroupBox* BWyniki;
+    ui::CheckBox* CWyniki;
+    ui::ColorButton* BFolder;
+    ui::Label* LWynikiFolder; // the folder chosen, or why it can't be kept
+    ui::CheckBox* CDziennik;
     ui::ColorButton* BWprowadz;
     ui::ColorButton* BAnuluj;
 
@@ -51,6 +59,11 @@ public:
     // limit above the standard and the standard for the rest.
     static int questionTimeItem(int seconds);
 
+    // How the results folder is chosen (Qt's folder dialog); tests answer
+    // it themselves. Empty: the teacher cancelled.
+    using FolderChooser = std::function<QString(QWidget* parent, const QString& current)>;
+    void setFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
+
 protected:
     void FormShow() override;
     // Return takes the values as "Wprowadź" does; Escape is "Anuluj".
@@ -60,9 +73,15 @@ protected:
 private:
     // Enables the reading box, or disables it and shows why.
     void showReadingState();
+    void chooseResultsFolder();
+    void showResultsState();
 
     ShellData* m_data;
     ReadAloud* m_reading;
+    FolderChooser m_chooseFolder;
+    QString m_resultsFolder; // as chosen in the dialog, kept on "Wprowadź"
+    QString m_folderProblem; // why the folder last chosen can't be kept
+    int m_shownTimeItem = 0; // the time choice shown when the dialog opened
 };
 
 } // namespace lumora::shell

@@ -5,6 +5,7 @@
 #include "shell/ProgramState.h"
 #include "shell/CloseQuestion.h"
 #include "resources/layouts/MainWindow.h"
+#include "ui/Announcer.h"
 #include "ui/ErrorReport.h"
 #include "ui/HelpOpener.h"
 #include "ui/InputWatch.h"
@@ -143,6 +144,7 @@ void TForm1::buildControls()
     LClose->setHotSpot(true);
     LClose->installEventFilter(this);
 
+    m_speech = new ui::Announcer(this);
     m_menuTabOrder = m_roundButtons;
     m_menuTabOrder << LMinimize << LClose;
     for (qsizetype i = 1; i < m_menuTabOrder.size(); ++i)
@@ -247,6 +249,16 @@ void TForm1::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_Escape && m_services.reading->stop()) {
         e->accept();
         return;
+    }
+    // Escape on the menu, where the keyboard already is (the about window
+    // takes no keys, so it stays on its disc): no focus moves, so the disc
+    // is said, as when the keyboard comes back from an activity.
+    if (e->key() == Qt::Key_Escape && !e->isAutoRepeat()) {
+        if (auto* disc = qobject_cast<ui::Label*>(QApplication::focusWidget()); disc && m_roundButtons.contains(disc)) {
+            m_speech->say(disc->accessibleName());
+            e->accept();
+            return;
+        }
     }
     m_menu.FormKeyDown(e->key(), e->modifiers(), QGuiApplication::mouseButtons());
     const qsizetype at = m_roundButtons.indexOf(qobject_cast<ui::Label*>(QApplication::focusWidget()));

@@ -21,6 +21,10 @@
 #include <QWidget>
 #include <functional>
 
+namespace lumora::ui {
+class Announcer;
+}
+
 namespace lumora::shell {
 
 // The other windows, as the main window needs them. Set once, after all
@@ -114,6 +118,8 @@ public:
     // The question asked before the close hot spot ends the program from
     // the keyboard; made when first needed.
     ui::Form* closeQuestion();
+    // What the menu says to a screen reader beyond its focus moves.
+    ui::Announcer* speech() const { return m_speech; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -165,6 +171,7 @@ private:
     std::array<ui::Label*, kHotSpotCount> m_hotSpots {};
     std::array<ui::Label*, kCaptionCount> m_captionLabels {};
     QList<ui::Label*> m_roundButtons;
+    ui::Announcer* m_speech = nullptr;
     QList<ui::Label*> m_menuTabOrder;
     ui::Form* m_closeQuestion = nullptr;
 };

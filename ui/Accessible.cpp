@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QVariant>
 #include <QWidget>
+#include <utility>
 
 namespace lumora::ui {
 
@@ -132,6 +133,27 @@ void setAccessibleValue(QWidget* w, int value, int minimum, int maximum)
     w->setProperty(ValueProperty, value);
     QAccessibleValueChangeEvent e(w, value);
     QAccessible::updateAccessibility(&e);
+}
+
+AccessibilityActivation::AccessibilityActivation(std::function<void()> activated)
+    : m_activated(std::move(activated))
+{
+    QAccessible::installActivationObserver(this);
+    if (QAccessible::isActive())
+        accessibilityActiveChanged(true);
+}
+
+AccessibilityActivation::~AccessibilityActivation()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void AccessibilityActivation::accessibilityActiveChanged(bool active)
+{
+    if (!active)
+        return;
+    if (auto activated = std::exchange(m_activated, {}))
+        activated();
 }
 
 } // namespace lumora::ui

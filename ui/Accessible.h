@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -24,5 +25,19 @@ void setAccessibleRole(QWidget* w, QAccessible::Role role);
 void setAccessibleChecked(QWidget* w, bool checked);
 // A number the control shows (a gauge, a countdown); reported when it changes.
 void setAccessibleValue(QWidget* w, int value, int minimum, int maximum);
+
+// Runs `activated` once, when a screen reader (or another assistive tool)
+// turns on the program's accessibility, or at once when it is on already.
+class AccessibilityActivation final : public QAccessible::ActivationObserver {
+public:
+    explicit AccessibilityActivation(std::function<void()> activated);
+    ~AccessibilityActivation();
+    AccessibilityActivation(const AccessibilityActivation&) = delete;
+    AccessibilityActivation& operator=(const AccessibilityActivation&) = delete;
+    void accessibilityActiveChanged(bool active) override;
+
+private:
+    std::function<void()> m_activated;
+};
 
 } // namespace lumora::ui

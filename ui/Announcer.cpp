@@ -57,6 +57,15 @@ void Announcer::say(const QString& sentence, const QString& topic)
     });
 }
 
+void Announcer::hideEvent(QHideEvent* e)
+{
+    m_notice->hide();
+    m_pending.clear();
+    m_topics.clear();
+    m_flushQueued = false;
+    QWidget::hideEvent(e);
+}
+
 void Announcer::withdraw(const QString& topic)
 {
     if (const qsizetype at = m_topics.indexOf(topic); at >= 0) {

@@ -50,6 +50,12 @@ public:
 signals:
     void said(const QString& text);
 
+protected:
+    // The window closes: what it said is over. Its notification does not
+    // come back when the window opens again, where a screen reader would
+    // speak it once more before the window's new text.
+    void hideEvent(QHideEvent* e) override;
+
 private:
     QWidget* m_notice;
     QStringList m_pending;

@@ -236,9 +236,15 @@ void Label::setFixedAccessibleRole(QAccessible::Role role)
     setAccessibleRole(this, role);
 }
 
+void Label::setSpokenText(const QString& text)
+{
+    m_spoken = text;
+    updateAccessibleName();
+}
+
 void Label::updateAccessibleName()
 {
-    setAccessibleName(m_prefix + (m_caption.isEmpty() ? toolTip() : m_caption));
+    setAccessibleName(!m_spoken.isEmpty() ? m_spoken : m_prefix + (m_caption.isEmpty() ? toolTip() : m_caption));
 }
 
 void Label::fitToText()

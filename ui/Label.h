@@ -57,6 +57,9 @@ public:
     bool isChecked() const { return m_checked; }
     // Words a screen reader hears before the caption ("1: " before an answer).
     void setAccessiblePrefix(const QString& prefix);
+    // What a screen reader hears instead of the prefix and the caption
+    // (the quiz's question with its answers); empty: the caption again.
+    void setSpokenText(const QString& text);
     // Keeps the role a screen reader is told whether or not the label takes
     // clicks at the moment: Orca keeps the first role it saw of an object.
     // Such a label also keeps the focus when it stops taking clicks.
@@ -88,6 +91,7 @@ private:
 
     QString m_caption;
     QString m_prefix;
+    QString m_spoken;
     int m_fixedRole = -1;
     QColor m_color = Qt::black;
     Qt::Alignment m_align = Qt::AlignLeft | Qt::AlignTop;

@@ -3,6 +3,7 @@
 
 // The real platform services: message boxes, waits and sounds.
 
+#include "data/ResultsRecorder.h"
 #include "services/ReadAloud.h"
 #include "services/Services.h"
 #include "ui/WaveFile.h"
@@ -82,6 +83,7 @@ private:
 
     QString m_folder;
     QHash<int, std::shared_ptr<const WaveSound>> m_cache;
+    OutputFactory m_factory;
     std::unique_ptr<Worker> m_worker;
 };
 
@@ -97,7 +99,9 @@ struct QtServices {
     // The speech service is made after start-up (ui/QtSpeech.h) and handed
     // to it then.
     ReadAloud reading;
-    Services services() { return { &sound, &boxes, &waits, &reading }; }
+    // Configured at start-up, once the program folder is known.
+    ResultsRecorder results;
+    Services services() { return { &sound, &boxes, &waits, &reading, &results }; }
 };
 
 } // namespace lumora::ui

@@ -1,17 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QtSpeech.h"
 
-#ifdef Q_OS_WIN
-#include "ui/WindowsDesktop.h"
-#else
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
-#endif
 #include <QLocale>
 #include <QTextToSpeech>
 #include <QThread>
-#include <QVariantMap>
 #include <atomic>
 #include <utility>
 
@@ -45,7 +37,6 @@ public:
         if (m_abandoned)
             return;
         emit stateKnown(int(state));
-        watchScreenReader();
     }
 
     // Called from the window's thread when it stops waiting for this one.
@@ -75,14 +66,6 @@ signals:
     void handedOver(quint64 serial);
     void begun(quint64 serial);
     void ended(quint64 serial, bool finished);
-    void screenReader(bool running);
-
-private slots:
-    void a11yStatusChanged(const QString& interface, const QVariantMap& changed, const QStringList&)
-    {
-        if (interface == QLatin1String("org.a11y.Status") && changed.contains(QStringLiteral("ScreenReaderEnabled")))
-            emit screenReader(changed.value(QStringLiteral("ScreenReaderEnabled")).toBool());
-    }
 
 private:
     SpeechState chooseVoice()
@@ -101,44 +84,6 @@ private:
         }
         return SpeechState::NoPolishVoice;
     }
-
-#ifdef Q_OS_WIN
-    // NVDA, Narrator and the other screen readers raise Windows' own flag
-    // (SPI_GETSCREENREADER) while they run; it is asked now and then
-    // followed, since Windows tells only top-level windows of a change.
-    void watchScreenReader()
-    {
-        m_readerRunning = screenReaderRunning();
-        emit screenReader(m_readerRunning);
-        auto* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [this] {
-            const bool running = screenReaderRunning();
-            if (running != m_readerRunning)
-                emit screenReader(m_readerRunning = running);
-        });
-        poll->start(1000);
-    }
-    bool m_readerRunning = false;
-#else
-    // Orca and other screen readers set ScreenReaderEnabled on the
-    // accessibility bus; asked once and then followed.
-    void watchScreenReader()
-    {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (!bus.isConnected())
-            return;
-        const QString service = QStringLiteral("org.a11y.Bus");
-        const QString path = QStringLiteral("/org/a11y/bus");
-        const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
-        QDBusMessage get = QDBusMessage::createMethodCall(service, path, properties, QStringLiteral("Get"));
-        get << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
-        const QDBusMessage reply = bus.call(get, QDBus::Block, 2000);
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-            emit screenReader(reply.arguments().first().value<QDBusVariant>().variant().toBool());
-        bus.connect(service, path, properties, QStringLiteral("PropertiesChanged"), this,
-            SLOT(a11yStatusChanged(QString, QVariantMap, QStringList)));
-    }
-#endif
 
     void ttsState(QTextToSpeech::State state)
     {
@@ -210,10 +155,6 @@ void QtSpeech::start()
     connect(m_worker, &SpeechWorker::handedOver, this, [this](quint64 serial) {
         if (serial == m_serial && m_handedOver)
             m_handedOver(double(m_since.nsecsElapsed()) / 1e6);
-    });
-    connect(m_worker, &SpeechWorker::screenReader, this, [this](bool running) {
-        if (m_screenReader)
-            m_screenReader(running);
     });
     m_thread->start(QThread::LowPriority);
     m_startWatch.start(StartTimeoutMs);

@@ -11,7 +11,7 @@
 //
 //   QtSpeech speech;
 //   reading.setSpeech(&speech);
-//   speech.start(); // after start-up: the service is reached on its thread
+//   speech.start(); // when speech is first wanted: reached on its thread
 
 #include "services/Speech.h"
 
@@ -32,17 +32,16 @@ public:
     explicit QtSpeech(QObject* parent = nullptr);
     ~QtSpeech() override;
 
-    // Starts the speech thread, which reaches the service, chooses a Polish
-    // voice and asks the accessibility bus whether a screen reader runs.
+    // Starts the speech thread, which reaches the service and chooses a
+    // Polish voice; later calls do nothing.
     void start();
+    bool started() const { return m_thread != nullptr; }
 
     SpeechState state() const override { return m_state; }
     void say(const QString& text, Ended ended) override;
     void stop() override;
     void setStateHandler(std::function<void()> changed) override { m_stateChanged = std::move(changed); }
 
-    // Called with the screen reader's state whenever the bus tells it.
-    void setScreenReaderHandler(std::function<void(bool)> handler) { m_screenReader = std::move(handler); }
     // For the benchmark: called with the milliseconds from say() until the
     // service had taken the text.
     void setHandOverHandler(std::function<void(double ms)> handler) { m_handedOver = std::move(handler); }
@@ -64,7 +63,6 @@ private:
     SpeechWorker* m_worker = nullptr;
     SpeechState m_state = SpeechState::Starting;
     std::function<void()> m_stateChanged;
-    std::function<void(bool)> m_screenReader;
     std::function<void(double)> m_handedOver;
 
     quint64 m_serial = 0; // the reading under way, 0 when none

@@ -5,7 +5,9 @@
 // buttons of message boxes, the file dialogs and the names of keys in
 // menus. Both programs speak Polish whatever the system's language, so
 // Qt's translations (Debian's qt6-translations-l10n) are loaded for Polish
-// always, right after the application object is made.
+// always, right after the application object is made, and the Polish locale
+// is the default one: numbers, dates and file sizes are written the Polish
+// way, and file types have their Polish names ("Obraz JPEG").
 //
 //   QApplication app(argc, argv);
 //   ui::loadQtPolish(app);
@@ -15,7 +17,7 @@ class QCoreApplication;
 namespace lumora::ui {
 
 // False when Qt's Polish translations are not installed: Qt's texts then
-// stay English.
+// stay English (the locale is Polish all the same).
 bool loadQtPolish(QCoreApplication& app);
 
 } // namespace lumora::ui

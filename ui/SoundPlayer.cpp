@@ -10,6 +10,9 @@
 
 #ifdef LUMORA_HAVE_ALSA
 #include <alsa/asoundlib.h>
+#include <dlfcn.h>
+#include <optional>
+#include <type_traits>
 #endif
 
 namespace lumora::ui {
@@ -30,19 +33,69 @@ public:
 // terminal; a missing device is normal on school and build machines.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) { }
 
+// ALSA's library, opened with the first sound rather than linked: a
+// program that stays silent never loads it. Null when it can't be opened.
+struct AlsaLibrary {
+    decltype(&snd_lib_error_set_handler) lib_error_set_handler;
+    decltype(&snd_pcm_open) pcm_open;
+    decltype(&snd_pcm_nonblock) pcm_nonblock;
+    decltype(&snd_pcm_set_params) pcm_set_params;
+    decltype(&snd_pcm_writei) pcm_writei;
+    decltype(&snd_pcm_recover) pcm_recover;
+    decltype(&snd_pcm_frames_to_bytes) pcm_frames_to_bytes;
+    decltype(&snd_pcm_delay) pcm_delay;
+    decltype(&snd_pcm_drop) pcm_drop;
+    decltype(&snd_pcm_close) pcm_close;
+
+    static const AlsaLibrary* get()
+    {
+        static const std::optional<AlsaLibrary> library = open();
+        return library ? &*library : nullptr;
+    }
+
+private:
+    static std::optional<AlsaLibrary> open()
+    {
+        void* handle = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return std::nullopt;
+        AlsaLibrary a {};
+        bool found = true;
+        auto bind = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(handle, name));
+            found = found && function;
+        };
+        bind(a.lib_error_set_handler, "snd_lib_error_set_handler");
+        bind(a.pcm_open, "snd_pcm_open");
+        bind(a.pcm_nonblock, "snd_pcm_nonblock");
+        bind(a.pcm_set_params, "snd_pcm_set_params");
+        bind(a.pcm_writei, "snd_pcm_writei");
+        bind(a.pcm_recover, "snd_pcm_recover");
+        bind(a.pcm_frames_to_bytes, "snd_pcm_frames_to_bytes");
+        bind(a.pcm_delay, "snd_pcm_delay");
+        bind(a.pcm_drop, "snd_pcm_drop");
+        bind(a.pcm_close, "snd_pcm_close");
+        if (!found)
+            return std::nullopt;
+        a.lib_error_set_handler(quietAlsa);
+        return a;
+    }
+};
+
 class AlsaOutput final : public PcmOutput {
 public:
     bool open(const WaveSound& w) override
     {
-        static std::once_flag quiet;
-        std::call_once(quiet, [] { snd_lib_error_set_handler(quietAlsa); });
-        if (snd_pcm_open(&m_pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+        m_alsa = AlsaLibrary::get();
+        if (!m_alsa)
+            return false;
+        if (m_alsa->pcm_open(&m_pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
             m_pcm = nullptr;
             return false;
         }
-        snd_pcm_nonblock(m_pcm, 0);
+        m_alsa->pcm_nonblock(m_pcm, 0);
         const snd_pcm_format_t format = w.bitsPerSample == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
-        if (snd_pcm_set_params(m_pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, unsigned(w.channels),
+        if (m_alsa->pcm_set_params(m_pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, unsigned(w.channels),
                 unsigned(w.sampleRate), 1, 100000)
             < 0) {
             close();
@@ -53,33 +106,34 @@ public:
     bool write(const char* data, int frames) override
     {
         while (frames > 0) {
-            snd_pcm_sframes_t n = snd_pcm_writei(m_pcm, data, snd_pcm_uframes_t(frames));
+            snd_pcm_sframes_t n = m_alsa->pcm_writei(m_pcm, data, snd_pcm_uframes_t(frames));
             if (n < 0)
-                n = snd_pcm_recover(m_pcm, int(n), 1);
+                n = m_alsa->pcm_recover(m_pcm, int(n), 1);
             if (n < 0)
                 return false;
             frames -= int(n);
-            data += n * snd_pcm_frames_to_bytes(m_pcm, 1);
+            data += n * m_alsa->pcm_frames_to_bytes(m_pcm, 1);
         }
         return true;
     }
     int pendingFrames() override
     {
         snd_pcm_sframes_t delay = 0;
-        if (snd_pcm_delay(m_pcm, &delay) < 0)
+        if (m_alsa->pcm_delay(m_pcm, &delay) < 0)
             return 0;
         return delay > 0 ? int(delay) : 0;
     }
-    void stop() override { snd_pcm_drop(m_pcm); }
+    void stop() override { m_alsa->pcm_drop(m_pcm); }
     void close() override
     {
         if (m_pcm)
-            snd_pcm_close(m_pcm);
+            m_alsa->pcm_close(m_pcm);
         m_pcm = nullptr;
     }
     ~AlsaOutput() override { close(); }
 
 private:
+    const AlsaLibrary* m_alsa = nullptr;
     snd_pcm_t* m_pcm = nullptr;
 };
 #endif
@@ -210,7 +264,7 @@ struct ResourceSoundPlayer::Worker {
 
 ResourceSoundPlayer::ResourceSoundPlayer(OutputFactory factory, QString folder)
     : m_folder(std::move(folder))
-    , m_worker(std::make_unique<Worker>(std::move(factory)))
+    , m_factory(std::move(factory))
 {
 }
 
@@ -254,6 +308,10 @@ void ResourceSoundPlayer::play(Sound sound, SoundMode mode)
     std::shared_ptr<const WaveSound> w = load(sound);
     if (!w || w->frames() == 0)
         return;
+    // The worker and its sound device start with the first sound: a
+    // program that stays silent holds neither.
+    if (!m_worker)
+        m_worker = std::make_unique<Worker>(std::move(m_factory));
     const quint64 id = m_worker->submit(std::move(w));
     if (mode == SoundMode::Sync)
         m_worker->waitFor(id);

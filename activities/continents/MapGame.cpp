@@ -21,8 +21,7 @@ const QString MapGame::Prompt = QStringLiteral("Wybierz \"Następny\"");
 const QString MapGame::Right = QStringLiteral("DOSKONALE");
 const QString MapGame::Wrong = QStringLiteral("NIESTETY, BŁĘDNIE");
 const QString MapGame::WholeEarthRule = QStringLiteral(
-    "Zwierzęta, które ludzie hodują na całym świecie, zaznaczamy tylko na obrazku „Lądy całej Ziemi” – "
-    "bez Polski i bez kontynentów.");
+    "Ludzie hodują to zwierzę na całym świecie: zaznacz tylko „Lądy całej Ziemi”, bez Polski i kontynentów.");
 
 const std::array<RegionInfo, RegionCount>& regions()
 {
@@ -102,6 +101,7 @@ void MapGame::FinishTurn()
     m_screen.MText = MapAnimalText;
     m_services.reading->announce(MapAnimalName);
     RegionsOpen = true;
+    m_results.start(m_services);
     m_screen.nastepnyEnabled = false;
     m_screen.sprawdzEnabled = true;
 }
@@ -158,10 +158,12 @@ void MapGame::SprawdzClick()
     }
     m_screen.nastepnyEnabled = true;
     m_screen.sprawdzEnabled = false;
+    recordResult(right);
     const bool rule = !right && livesOnlyOnTheWholeEarth();
-    m_screen.MText = rule ? MapAnimalText + QStringLiteral("\n") + WholeEarthRule : MapAnimalText;
+    // The rule comes first, where it is seen without scrolling the memo.
+    m_screen.MText = rule ? WholeEarthRule + QStringLiteral("\n") + MapAnimalText : MapAnimalText;
     const QString verdict = m_screen.Podpis + QLatin1Char('.');
-    const QString description = rule ? QStringList { MapAnimalDescription, WholeEarthRule }.join(u' ').trimmed() : MapAnimalDescription;
+    const QString description = rule ? QStringList { WholeEarthRule, MapAnimalDescription }.join(u' ').trimmed() : MapAnimalDescription;
     m_services.reading->announce(description.isEmpty() ? verdict : verdict + QLatin1Char(' ') + description);
 }
 
@@ -173,6 +175,18 @@ bool MapGame::livesOnlyOnTheWholeEarth() const
         if (LivesIn[i])
             return false;
     return true;
+}
+
+void MapGame::recordResult(bool right)
+{
+    ResultRecord r = m_results.finish(m_services, MapAnimalName, right);
+    for (int i = 1; i <= RegionCount; ++i) {
+        if (Chosen[i] && !LivesIn[i])
+            r.regionsWrong.append(regions()[size_t(i - 1)].name);
+        else if (!Chosen[i] && LivesIn[i])
+            r.regionsMissed.append(regions()[size_t(i - 1)].name);
+    }
+    m_results.record(m_services, std::move(r));
 }
 
 // Red for a mark where the animal doesn't live, yellow for a region it lives

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "activities/GameResults.h"
 #include "data/Result.h"
 #include "services/Services.h"
 
@@ -95,9 +96,12 @@ private:
     void ClearRegions();
     void ReadRegionCode(const QString& code);
     void MarkRegions();
+    // The finished game for the teacher's results.
+    void recordResult(bool right);
     bool livesOnlyOnTheWholeEarth() const;
 
     Services m_services;
+    GameResults m_results { ResultKind::Continents, QStringLiteral("Zwierzęta na kontynentach") };
     NumberSource m_drawPictureNumber;
     MapScreen m_screen;
 };

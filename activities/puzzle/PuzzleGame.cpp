@@ -174,6 +174,7 @@ void PuzzleGame::Zeg1Timer()
     m_screen.setClockButton(ClockGlyph::Z1, true);
     m_screen.setPictureButtonsEnabled(true);
     m_PuzzleOver = true;
+    m_results.record(m_services, m_results.finish(m_services, m_PuzzleName, false));
 }
 
 void PuzzleGame::ImPuzzleMouseDown(int x, int y)
@@ -192,6 +193,7 @@ Status PuzzleGame::LoadPuzzle(int N)
         return loaded;
     ShufflePuzzle();
     DrawPuzzle();
+    m_results.start(m_services);
     return success();
 }
 
@@ -272,6 +274,7 @@ void PuzzleGame::CheckPuzzle()
     m_services.sound->play(Sound::Plum, SoundMode::Async);
     m_screen.setClockButton(m_PuzzleClockOn ? ClockGlyph::Z1 : ClockGlyph::Z2, true);
     m_PuzzleOver = true;
+    m_results.record(m_services, m_results.finish(m_services, m_PuzzleName, true));
 }
 
 } // namespace lumora

@@ -9,6 +9,7 @@
 //   PuzzleGame game(screen, pictures, program().SetPicture, program().random, services);
 //   game.FormShow(tempo); game.NastepnyClick(tempo, blokada); game.ImPuzzleMouseDown(70, 10);
 
+#include "activities/GameResults.h"
 #include "activities/puzzle/PictureSource.h"
 #include "data/Result.h"
 #include "services/Services.h"
@@ -115,6 +116,7 @@ private:
     bool m_PuzzleClockOn = true;
     // No game runs until a picture button starts one.
     bool m_PuzzleOver = true;
+    GameResults m_results { ResultKind::Puzzle, QStringLiteral("Puzzle") };
 };
 
 } // namespace lumora

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include "data/QuestionRecord.h"
+#include "data/Settings.h"
 #include "services/ReadAloud.h"
 
 #include <utility>
@@ -14,13 +15,39 @@ namespace {
 constexpr int QuestionsPerSeries = 10;
 constexpr int SeriesEndPauseMs = 3000;
 
-// A text as a sentence of its own when read aloud.
+// A text as a sentence of its own when said.
 QString sentence(const QString& text)
 {
     QString t = text.trimmed();
-    if (!t.isEmpty() && !QStringLiteral(".?!:;").contains(t.back()))
+    if (!t.isEmpty() && !QStringLiteral(".?!:;…").contains(t.back()))
         t += QLatin1Char('.');
     return t;
+}
+
+// The school grade for each number of right answers, 0 to 10: the grade
+// line ("%1" is the number) and the comment.
+struct Grade {
+    int number; // on the school scale, 1 (niedostateczny) to 6 (celujący)
+    const char16_t* line;
+    const char16_t* comment;
+};
+constexpr Grade Grades[] = {
+    { 1, u"Brak poprawnych odpowiedzi - niedostateczny", u"To jest nieprawdopodobne." },
+    { 1, u"Jedna odpowiedź poprawna - niedostateczny", u"Jest fatalnie. Brak słów." },
+    { 1, u"%1 odpowiedzi poprawne - niedostateczny", u"Jest fatalnie. Nie wpadaj w rozpacz, tylko pracuj." },
+    { 1, u"%1 odpowiedzi poprawne - niedostateczny", u"Jest fatalnie. Nie wpadaj w rozpacz, tylko pracuj." },
+    { 1, u"%1 odpowiedzi poprawne - niedostateczny", u"Jest fatalnie. Nie wpadaj w rozpacz, tylko pracuj." },
+    { 1, u"%1 odpowiedzi poprawnych - niedostateczny", u"Jest fatalnie. Nie wpadaj w rozpacz, tylko pracuj." },
+    { 2, u"%1 odpowiedzi poprawnych - dopuszczający", u"Jest źle, ale nie beznadziejnie. Po prostu ćwicz!" },
+    { 3, u"%1 odpowiedzi poprawnych - dostateczny", u"Sam widzisz - nie jest za dobrze." },
+    { 4, u"%1 odpowiedzi poprawnych - dobry", u"Jest tak sobie. Musisz jeszcze trochę popracować." },
+    { 5, u"%1 odpowiedzi poprawnych - bardzo dobry", u"Jest dobrze, ale stać Cię na więcej." },
+    { 6, u"Wszystkie odpowiedzi poprawne - celujący", u"Jesteś fantastyczny, ale nie wpadaj w samouwielbienie." },
+};
+
+const Grade& gradeFor(int rightCount)
+{
+    return Grades[std::clamp(rightCount, 0, int(std::size(Grades)) - 1)];
 }
 
 const QuizBankParams BankA { 1, 262, 0, 500, 217 };
@@ -178,6 +205,10 @@ void QuizSeries::NextQuestion(QuizBank bank)
     // A set chosen during a series counts from the next one.
     if (bank == QuizBank::A && QuestionNo == 0)
         takeSetQuestions();
+    if (QuestionNo == 0) {
+        m_seriesBank = bank;
+        m_results.seriesStarted(m_registerNumber);
+    }
     if (!ReadQuestion(bank)) {
         // No record of this bank can be used: say so instead of asking.
         m_screen.LPytanie = NoQuestions;
@@ -202,6 +233,8 @@ void QuizSeries::NextQuestion(QuizBank bank)
     if (QuestionNo == 1)
         m_screen.LOcena = QStringLiteral("Poprawnych: 0");
     m_screen.clockRunning = !readQuestionAloud();
+    if (m_screen.clockRunning)
+        m_results.clockStarted(m_services);
     showNow();
 }
 
@@ -217,29 +250,55 @@ void QuizSeries::StartCountdown(unsigned question)
     if (question != m_questionSerial || !AnswerOpen || m_screen.clockRunning)
         return;
     m_screen.clockRunning = true;
+    m_results.clockStarted(m_services);
     showNow();
+}
+
+QString QuizSeries::sentences(const QStringList& parts)
+{
+    QStringList out;
+    for (const QString& part : parts)
+        if (const QString s = sentence(part); !s.isEmpty())
+            out.append(s);
+    return out.join(QLatin1Char(' '));
 }
 
 QString QuizSeries::questionSpeech() const
 {
-    QString text = sentence(m_screen.LPytanie);
+    QStringList parts { m_screen.LNrPytania, m_screen.LPytanie };
     for (int i = 0; i < 3; ++i) {
-        // The one record with an empty answer: its label is read as nothing.
+        // The one record with an empty answer: its label is said as nothing.
         if (m_screen.answers[i].trimmed().isEmpty())
             continue;
-        text += QStringLiteral(" Odpowiedź %1: %2").arg(i + 1).arg(sentence(m_screen.answers[i]));
+        parts.append(QStringLiteral("Odpowiedź %1: %2").arg(i + 1).arg(m_screen.answers[i]));
     }
-    return text;
+    return sentences(parts);
 }
 
 QString QuizSeries::verdictSpeech() const
 {
-    if (ChosenSlot == RightSlot)
+    switch (LastClosed) {
+    case Closed::Right:
         return QStringLiteral("Dobrze!");
-    const QString right = sentence(m_screen.answers[RightSlot - 1]);
-    if (ChosenSlot == 4)
-        return QStringLiteral("Czas minął. Dobra odpowiedź: %1").arg(right);
-    return QStringLiteral("Źle. Dobra odpowiedź: %1").arg(right);
+    case Closed::TimedOut:
+        return sentences({ QStringLiteral("Czas minął"),
+            QStringLiteral("Dobra odpowiedź: %1").arg(m_screen.answers[RightSlot - 1]) });
+    case Closed::Wrong:
+        break;
+    }
+    return sentences({ QStringLiteral("Źle"), QStringLiteral("Dobra odpowiedź: %1").arg(m_screen.answers[RightSlot - 1]) });
+}
+
+QString QuizSeries::gradeSpeech() const
+{
+    return sentences({ m_screen.LOcena, m_screen.LPytanie });
+}
+
+int QuizSeries::questionSeconds(std::optional<int> chosen, bool screenReader)
+{
+    if (chosen)
+        return *chosen;
+    return screenReader ? LongQuestionSeconds : StandardSeconds;
 }
 
 void QuizSeries::advance(int n)
@@ -324,6 +383,7 @@ void QuizSeries::AnswerClick(int slot)
     if (!AnswerOpen || slot < 1 || slot > 3)
         return;
     ChosenSlot = slot;
+    LastClosed = slot == RightSlot ? Closed::Right : Closed::Wrong;
     m_screen.clockRunning = false;
     EvaluateAnswer();
     m_screen.arrowVisible = true;
@@ -348,7 +408,7 @@ void QuizSeries::Tick()
     m_screen.clockRunning = false;
     m_screen.answerColours[RightSlot - 1] = Qt::red;
     m_screen.arrowVisible = true;
-    ChosenSlot = 4;
+    LastClosed = Closed::TimedOut;
     EvaluateAnswer();
     showNow();
 }
@@ -360,15 +420,11 @@ void QuizSeries::Tick()
 void QuizSeries::EvaluateAnswer()
 {
     AnswerOpen = false;
-    const QString right = m_screen.answers[RightSlot - 1];
-    if (ChosenSlot == RightSlot)
-        m_screen.verdict = QStringLiteral("Dobrze!");
-    else if (ChosenSlot == 4)
-        m_screen.verdict = QStringLiteral("Koniec czasu. Dobra odpowiedź: %1").arg(right);
-    else
-        m_screen.verdict = QStringLiteral("Źle. Dobra odpowiedź: %1").arg(right);
+    m_results.answered(m_services, QuestionText, LastClosed == Closed::TimedOut ? QString() : m_screen.answers[ChosenSlot - 1],
+                       LastClosed == Closed::Right);
+    m_screen.verdict = verdictSpeech();
     m_screen.answerOpen = false;
-    if (ChosenSlot == RightSlot) {
+    if (LastClosed == Closed::Right) {
         ++RightCount;
         m_screen.answerColours[RightSlot - 1] = Qt::blue;
         m_screen.LOcena = QStringLiteral("Poprawnych: %1").arg(RightCount);
@@ -376,7 +432,7 @@ void QuizSeries::EvaluateAnswer()
         m_services.waits->processPendingMessages();
         m_services.sound->play(Sound::Plum, SoundMode::Sync);
     } else {
-        if (ChosenSlot >= 1 && ChosenSlot <= 3)
+        if (LastClosed == Closed::Wrong)
             m_screen.answerColours[ChosenSlot - 1] = Qt::blue;
         m_screen.answerColours[RightSlot - 1] = Qt::red;
         showNow();
@@ -385,14 +441,14 @@ void QuizSeries::EvaluateAnswer()
     }
 
     if (QuestionNo != QuestionsPerSeries) {
-        m_services.reading->announce(verdictSpeech());
+        m_services.reading->announce(m_screen.verdict);
     } else {
         m_services.sound->play(Sound::Plum, SoundMode::Async);
         m_screen.arrowVisible = false;
-        const QString verdict = verdictSpeech();
+        m_results.seriesEnded(m_services, resultsSource(m_seriesBank), gradeNumber(RightCount));
         GradeQuiz();
         m_screen.seriesEnded = true;
-        m_services.reading->announce(QStringLiteral("%1 %2 %3").arg(verdict, sentence(m_screen.LOcena), m_screen.LPytanie));
+        m_services.reading->announce(m_screen.verdict + QLatin1Char(' ') + gradeSpeech());
         showNow();
         m_services.waits->processPendingMessages();
         m_services.waits->pause(SeriesEndPauseMs);
@@ -410,53 +466,36 @@ void QuizSeries::GradeQuiz()
 
 QString QuizSeries::gradeLine(int rightCount)
 {
-    switch (rightCount) {
-    case 0:
-        return QStringLiteral("Brak poprawnych odpowiedzi - niedostateczny");
-    case 1:
-        return QStringLiteral("Jedna odpowiedź poprawna - niedostateczny");
-    case 2:
-    case 3:
-    case 4:
-        return QStringLiteral("%1 odpowiedzi poprawne - niedostateczny").arg(rightCount);
-    case 5:
-        return QStringLiteral("5 odpowiedzi poprawnych - niedostateczny");
-    case 6:
-        return QStringLiteral("6 odpowiedzi poprawnych - dopuszczający");
-    case 7:
-        return QStringLiteral("7 odpowiedzi poprawnych - dostateczny");
-    case 8:
-        return QStringLiteral("8 odpowiedzi poprawnych - dobry");
-    case 9:
-        return QStringLiteral("9 odpowiedzi poprawnych - bardzo dobry");
-    default:
-        return QStringLiteral("Wszystkie odpowiedzi poprawne - celujący");
-    }
+    const QString line = QString::fromUtf16(gradeFor(rightCount).line);
+    return line.contains(QLatin1String("%1")) ? line.arg(rightCount) : line;
+}
+
+int QuizSeries::gradeNumber(int rightCount)
+{
+    return gradeFor(rightCount).number;
 }
 
 QString QuizSeries::gradeComment(int rightCount)
 {
-    switch (rightCount) {
-    case 0:
-        return QStringLiteral("To jest nieprawdopodobne.");
-    case 1:
-        return QStringLiteral("Jest fatalnie. Brak słów.");
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-        return QStringLiteral("Jest fatalnie. Nie wpadaj w rozpacz, tylko pracuj.");
-    case 6:
-        return QStringLiteral("Jest źle, ale nie beznadziejnie. Po prostu ćwicz!");
-    case 7:
-        return QStringLiteral("Sam widzisz - nie jest za dobrze.");
-    case 8:
-        return QStringLiteral("Jest tak sobie. Musisz jeszcze trochę popracować.");
-    case 9:
-        return QStringLiteral("Jest dobrze, ale stać Cię na więcej.");
-    default:
-        return QStringLiteral("Jesteś fantastyczny, ale nie wpadaj w samouwielbienie.");
+    return QString::fromUtf16(gradeFor(rightCount).comment);
+}
+
+QuizSource QuizSeries::resultsSource(QuizBank bank)
+{
+    static const QString activities[2] = { QStringLiteral("Sprawdź, ile wiesz"), QStringLiteral("Rekordy w świecie przyrody") };
+    const int i = bank == QuizBank::A ? 0 : 1;
+    if (bank == QuizBank::A && !SetRecords.isEmpty())
+        return { activities[i], SetName, contentChecksum(SetRecords) };
+    // A bank is told from another program version's by its records too.
+    QString& checksum = m_bankChecksums[size_t(i)];
+    if (checksum.isEmpty()) {
+        const QuizBankParams& p = quizBankParams(bank);
+        QStringList records;
+        for (int n = 1; n <= p.size; ++n)
+            records.append(m_records ? m_records(n + p.idOffset) : QString());
+        checksum = contentChecksum(records);
     }
+    return { activities[i], activities[i], checksum };
 }
 
 void QuizSeries::showNow()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/Random.h"
+#include "activities/quiz/QuizResults.h"
 #include "services/Services.h"
 
 #include <QColor>
@@ -9,12 +10,17 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace lumora {
 
 // The two question banks of the quiz window.
 enum class QuizBank { A, B };
+
+// How the last question closed: the right answer, another one, or the time
+// ran out.
+enum class Closed { Right, Wrong, TimedOut };
 
 struct QuizBankParams {
     int activity; // menu code that asks this bank
@@ -92,21 +98,40 @@ public:
     // Seconds the next question gives; 0 for no limit, when the clock shows
     // no seconds, never runs out and the screen says noTimeLimit.
     void setSecondsPerQuestion(int seconds);
+    // The pupil's number in the class register for the teacher's results,
+    // asked by the window before a series when the teacher wants it; it
+    // holds from the next series on.
+    void setRegisterNumber(std::optional<int> number) { m_registerNumber = number; }
+    bool seriesUnderWay() const { return QuestionNo > 0; }
     int secondsPerQuestion() const { return m_secondsPerQuestion; }
     static constexpr int StandardSeconds = 9;
+    // The seconds a question gives: the teacher's choice when there is one;
+    // otherwise the long time while a screen reader runs, since a question
+    // and its answers take 10 to 13 seconds to hear, and else the standard.
+    static int questionSeconds(std::optional<int> chosen, bool screenReader);
 
     // The grade line and the comment for a number of right answers.
     static QString gradeLine(int rightCount);
     static QString gradeComment(int rightCount);
+    // The grade on the school scale, 1 (niedostateczny) to 6 (celujący).
+    static int gradeNumber(int rightCount);
     // The labels 1..3 for the right answer's key k and the drawn slot.
     static std::array<int, 3> answerOrder(int key, int slot);
     // The start prompt of a series of a set's own questions.
     static QString setPrompt(const QString& setName);
-    // What is read aloud for the open question: the question, then each
-    // answer with its number.
+    // What is said of the open question, aloud and to a screen reader
+    // alike: its number, the question, then each answer with its number
+    // ("Odpowiedź 1: …", so that an answer that is itself a number is not
+    // taken for the key that chooses it).
     QString questionSpeech() const;
-    // What is read aloud once the question is closed.
+    // What is said once the question is closed: "Dobrze!", or the right
+    // answer after "Źle." or "Czas minął." (the words the puzzle says when
+    // its time is up).
     QString verdictSpeech() const;
+    // What is said at the end of a series: the grade line and the comment.
+    QString gradeSpeech() const;
+    // Texts as sentences, each ending with a mark, joined with spaces.
+    static QString sentences(const QStringList& parts);
 
     // Series state, kept under the names the window and tests know.
     std::vector<int> QuizOrderA; // index 1..262 used
@@ -120,7 +145,8 @@ public:
     int QuestionNo = 0;
     int RightCount = 0;
     int RightSlot = 1;
-    int ChosenSlot = 1;
+    int ChosenSlot = 1; // the answer label chosen last, 1..3
+    Closed LastClosed = Closed::Wrong;
     int SecondsLeft = 0;
     bool AnswerOpen = false;
     QString QuestionText, Answer1, Answer2, Answer3;
@@ -163,6 +189,12 @@ private:
     // The start prompt is shown and no question of the series asked yet.
     bool m_promptShown = false;
     unsigned m_questionSerial = 0;
+    // The teacher's results of the series under way.
+    QuizSource resultsSource(QuizBank bank);
+    QuizResults m_results;
+    QuizBank m_seriesBank = QuizBank::A;
+    std::optional<int> m_registerNumber;
+    std::array<QString, 2> m_bankChecksums;
 };
 
 } // namespace lumora

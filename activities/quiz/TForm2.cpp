@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/quiz/TForm2.h"
 
+#include "activities/quiz/RegisterNumberDialog.h"
 #include "data/Grafika.h"
 #include "data/PictureData.h"
 #include "shell/ProgramState.h"
 #include "resources/questions/QuestionBank.h"
 #include "data/Settings.h"
+#include "services/ReadAloud.h"
 #include "ui/Announcer.h"
 #include "ui/ErrorReport.h"
 #include "ui/ImageControl.h"
@@ -15,6 +17,7 @@
 #include "ui/ProgramFont.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <algorithm>
 #include <QKeyEvent>
 
@@ -58,7 +61,20 @@ TForm2::TForm2(QWidget* parent)
               return data ? SetQuestions { data->currentSetName(), data->SetQuestions } : SetQuestions {};
           })
 {
-    setQuestionTime([] { return program().settings ? program().settings->CzasPytania : QuizSeries::StandardSeconds; });
+    setQuestionTime([]() -> std::optional<int> {
+        const Settings* s = program().settings;
+        if (!s)
+            return QuizSeries::StandardSeconds;
+        return s->CzasPytaniaChosen ? std::optional<int>(s->CzasPytania) : std::nullopt;
+    });
+    setRegisterNumberQuestion([this]() -> std::optional<int> {
+        const Settings* s = program().settings;
+        if (!s || s->Wyniki.isEmpty() || s->Dziennik != 1)
+            return std::nullopt;
+        if (!m_registerDialog)
+            m_registerDialog = new RegisterNumberDialog(this);
+        return m_registerDialog->ask();
+    });
 }
 
 TForm2::TForm2(QWidget* parent, Services services, Random& random, QuizSeries::RecordSource records,
@@ -66,6 +82,7 @@ TForm2::TForm2(QWidget* parent, Services services, Random& random, QuizSeries::R
     : ui::Form(parent)
     , m_series(std::make_unique<QuizSeries>(services, random, std::move(records), std::move(setQuestions)))
     , m_currentActivity(std::move(currentActivity))
+    , m_reading(services.reading)
 {
     setObjectName(QStringLiteral("Form2"));
     setFont(ui::programFont());
@@ -166,6 +183,14 @@ void TForm2::StartQuiz(QuizBank bank)
     setAccessibleName(bank == QuizBank::A ? QStringLiteral("Sprawdź, ile wiesz")
                                           : QStringLiteral("Rekordy w świecie przyrody"));
     applyQuestionTime();
+    // The description tells a pupil with a screen reader about the long time.
+    QString description = accessibleDescription();
+    if (!m_timeNote.isEmpty())
+        description.remove(m_timeNote);
+    m_timeNote = screenReaderGetsTheLongTime()
+        ? QStringLiteral(" Działa czytnik ekranu, więc na każde pytanie jest %1 sekund.").arg(m_series->secondsPerQuestion())
+        : QString();
+    setAccessibleDescription(description + m_timeNote);
     m_spokenQuestion = 0;
     m_verdictSpoken = m_gradeSpoken = false;
     m_series->StartQuiz(bank);
@@ -179,9 +204,16 @@ void TForm2::SetChanged()
     m_series->SetChanged();
 }
 
+bool TForm2::screenReaderGetsTheLongTime() const
+{
+    const bool chosen = m_questionTime && m_questionTime().has_value();
+    return !chosen && m_reading && m_reading->screenReader();
+}
+
 void TForm2::applyQuestionTime()
 {
-    m_series->setSecondsPerQuestion(m_questionTime ? m_questionTime() : QuizSeries::StandardSeconds);
+    m_series->setSecondsPerQuestion(QuizSeries::questionSeconds(
+        m_questionTime ? m_questionTime() : std::nullopt, m_reading && m_reading->screenReader()));
 }
 
 void TForm2::StartQuiz(int code)
@@ -195,6 +227,15 @@ void TForm2::StartQuiz(int code)
 void TForm2::ImNastepnyClick()
 {
     applyQuestionTime();
+    if (m_askRegisterNumber && !m_series->seriesUnderWay()) {
+        m_series->setRegisterNumber(m_askRegisterNumber());
+        // The keyboard comes back to this window once the window manager
+        // has activated it again; the question that opens next takes the
+        // focus only from a window that has it.
+        QDeadlineTimer deadline(500);
+        while (!window()->isActiveWindow() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
     m_series->ArrowClick(m_currentActivity ? m_currentActivity() : 0);
 }
 
@@ -225,7 +266,8 @@ void TForm2::keyPressEvent(QKeyEvent* e)
     if ((e->key() == Qt::Key_P || e->key() == Qt::Key_W) && !e->isAutoRepeat()
         && (e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier) {
         e->accept();
-        m_speech->say(e->key() == Qt::Key_P ? questionSpeech() : scoreSpeech());
+        const QuizScreen& s = m_series->screen();
+        m_speech->say(e->key() == Qt::Key_W ? scoreSpeech() : s.answerOpen ? m_series->questionSpeech() : s.LPytanie);
         return;
     }
     ui::Form::keyPressEvent(e);
@@ -257,7 +299,8 @@ void TForm2::showScreen()
     const bool focusHere = focused == this || isAncestorOf(focused);
     for (ui::Label* answer : m_answers)
         answer->setHotSpot(s.answerOpen);
-    LPytanie->setAccessiblePrefix(s.answerOpen ? s.LNrPytania + QStringLiteral(". ") : QString());
+    // The focused question is heard whole, with its number and answers.
+    LPytanie->setSpokenText(s.answerOpen ? m_series->questionSpeech() : QString());
     LPytanie->setFocusPolicy(s.answerOpen ? Qt::TabFocus : Qt::NoFocus);
     PNastepny->setVisible(s.arrowVisible);
     // A new question takes the focus to itself, where Return chooses nothing
@@ -266,6 +309,7 @@ void TForm2::showScreen()
     // it) until the arrow appears.
     const bool newQuestion = s.answerOpen && m_series->QuestionNo != m_spokenQuestion;
     const bool arrowTakesFocus = focusHere && s.arrowVisible && focused != ImNastepny;
+    const bool questionTakesFocus = focusHere && newQuestion && !s.arrowVisible && focused != LPytanie;
     if (focusHere) {
         if (s.arrowVisible)
             ImNastepny->setFocus(Qt::OtherFocusReason);
@@ -278,24 +322,26 @@ void TForm2::showScreen()
     }
     // The arrow, where the focus comes back, says how it went: the verdict,
     // or at the end of a series the grade and the comment.
-    ImNastepny->setAccessibleDescription(s.seriesEnded ? ui::Announcer::joined({ s.LOcena, s.LPytanie }) : s.verdict);
+    ImNastepny->setAccessibleDescription(s.seriesEnded ? m_series->gradeSpeech() : s.verdict);
     ZegF3.setEnabled(s.clockRunning && m_series->secondsPerQuestion() > 0);
-    speakChanges(s, arrowTakesFocus);
+    speakChanges(s, arrowTakesFocus, questionTakesFocus);
 }
 
 // Says each new thing once: the question with its numbered answers as it
-// appears, and the verdict when a question closes. A screen reader says the
-// arrow's description when the focus comes to it, so what the arrow says is
-// not said again: the verdict waiting to be said is dropped when the focus
-// goes to the arrow, and the grade (which comes once the window takes input
-// again, after the verdict) is said only when the focus is elsewhere.
-void TForm2::speakChanges(const QuizScreen& s, bool arrowTakesFocus)
+// appears, and the verdict when a question closes. A screen reader says
+// what the focus comes to, so what it says is not said again: a new question
+// that takes the focus is heard as the focused question (its name holds the
+// answers); the verdict waiting to be said is dropped when the focus goes to
+// the arrow, and the grade (which comes once the window takes input again,
+// after the verdict) is said only when the focus is elsewhere.
+void TForm2::speakChanges(const QuizScreen& s, bool arrowTakesFocus, bool questionTakesFocus)
 {
     const QString verdictTopic = QStringLiteral("werdykt");
     if (s.answerOpen && m_series->QuestionNo != m_spokenQuestion) {
         m_spokenQuestion = m_series->QuestionNo;
         m_verdictSpoken = m_gradeSpoken = false;
-        m_speech->say(questionSpeech());
+        if (!questionTakesFocus)
+            m_speech->say(m_series->questionSpeech());
         if (m_series->secondsPerQuestion() == 0 && m_series->QuestionNo == 1)
             m_speech->say(QStringLiteral("Bez limitu czasu"));
         return;
@@ -312,22 +358,9 @@ void TForm2::speakChanges(const QuizScreen& s, bool arrowTakesFocus)
         m_speech->withdraw(verdictTopic);
     if (s.seriesEnded && s.arrowVisible && !m_gradeSpoken) {
         m_gradeSpoken = true;
-        if (!arrowTakesFocus) {
-            m_speech->say(s.LOcena);
-            m_speech->say(s.LPytanie);
-        }
+        if (!arrowTakesFocus)
+            m_speech->say(m_series->gradeSpeech());
     }
-}
-
-QString TForm2::questionSpeech() const
-{
-    const QuizScreen& s = m_series->screen();
-    if (!s.answerOpen)
-        return s.LPytanie;
-    QStringList parts { s.LNrPytania, s.LPytanie };
-    for (int i = 0; i < 3; ++i)
-        parts.append(QStringLiteral("%1: %2").arg(i + 1).arg(s.answers[i]));
-    return ui::Announcer::joined(parts);
 }
 
 QString TForm2::scoreSpeech() const

@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace lumora::ui {
 class Announcer;
@@ -26,6 +27,8 @@ class Panel;
 }
 
 namespace lumora {
+
+class RegisterNumberDialog;
 
 class TForm2 : public ui::Form {
     Q_OBJECT
@@ -57,9 +60,14 @@ public:
     // Whether the window shows all of a question (field 0) or an answer
     // (1 to 3), shrunk if need be; the set editor warns when it would not.
     static bool showsWhole(int field, const QString& text);
-    // Seconds per question, read before every question (0: no limit); the
-    // program's setting unless a test gives its own.
-    void setQuestionTime(std::function<int()> seconds) { m_questionTime = std::move(seconds); }
+    // The teacher's seconds per question (0: no limit), or nothing when no
+    // time was chosen; read before every question. The program's setting
+    // unless a test gives its own. With no time chosen a question gives the
+    // standard time, or the long one while a screen reader runs.
+    void setQuestionTime(std::function<std::optional<int>()> seconds) { m_questionTime = std::move(seconds); }
+    // Asks the pupil's number in the class register before each series, for
+    // the teacher's results; nothing (the default) asks nothing.
+    void setRegisterNumberQuestion(std::function<std::optional<int>()> ask) { m_askRegisterNumber = std::move(ask); }
     // What the window says to a screen reader.
     ui::Announcer* speech() const { return m_speech; }
 
@@ -94,17 +102,21 @@ private:
     void LOdp3Click();
     void ZegF3Timer();
     void showScreen();
-    void speakChanges(const QuizScreen& s, bool arrowTakesFocus);
-    QString questionSpeech() const;
+    void speakChanges(const QuizScreen& s, bool arrowTakesFocus, bool questionTakesFocus);
     QString scoreSpeech() const;
     void applyQuestionTime();
+    bool screenReaderGetsTheLongTime() const;
 
     std::unique_ptr<QuizSeries> m_series;
     int m_bankCode = 0;
     std::function<int()> m_currentActivity;
     std::array<ui::Label*, 3> m_answers {};
-    std::function<int()> m_questionTime;
+    std::function<std::optional<int>()> m_questionTime;
+    ReadAloud* m_reading = nullptr;
+    std::function<std::optional<int>()> m_askRegisterNumber;
+    RegisterNumberDialog* m_registerDialog = nullptr;
     ui::Announcer* m_speech = nullptr;
+    QString m_timeNote; // what the description says of the long time
     // What was last spoken of the screen, so that each thing is said once.
     int m_spokenQuestion = 0;
     bool m_verdictSpoken = false;

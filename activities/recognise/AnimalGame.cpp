@@ -68,6 +68,7 @@ void AnimalGame::resetScore()
     m_progress = FullGauge;
     m_screen.setPostep(m_progress);
     m_screen.setNazwa(QString());
+    m_results.start(m_services);
 }
 
 Status AnimalGame::FormShow()
@@ -257,6 +258,12 @@ void AnimalGame::newGameReading()
 // and description.
 void AnimalGame::ShowGrade()
 {
+    if (m_results.running()) {
+        ResultRecord r = m_results.finish(m_services, m_AnimalName, m_AnimalScore >= LowestScore && m_AnimalScore <= FullScore);
+        // The tiles the pupil paid for: those shown at the start are free.
+        r.tilesUncovered = std::max(0, int(std::count(m_uncovered.begin(), m_uncovered.end(), true)) - StartTileCount);
+        m_results.record(m_services, std::move(r));
+    }
     m_screen.setNazwa(gradeText(m_AnimalScore, m_AnimalTries));
     QString spoken = gradeText(m_AnimalScore, m_AnimalTries) + QStringLiteral(". ") + m_AnimalName + QLatin1Char('.');
     if (!m_AnimalDescription.isEmpty())

@@ -10,6 +10,7 @@
 //   AnimalGame game(screen, pictures, program().SetPicture, program().random, services);
 //   game.FormShow(); game.Rys1Click(100, 40); game.CheckAnswer(u"LEW"_s);
 
+#include "activities/GameResults.h"
 #include "activities/puzzle/PictureSource.h"
 #include "data/Result.h"
 #include "services/Services.h"
@@ -112,6 +113,7 @@ private:
     std::array<int, 7> m_StartTiles {};
     std::array<bool, 64> m_uncovered {};
     int m_progress = 100;
+    GameResults m_results { ResultKind::Recognise, QStringLiteral("Rozpoznaj to zwierzę") };
 };
 
 } // namespace lumora

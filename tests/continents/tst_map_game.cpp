@@ -192,10 +192,12 @@ private slots:
         g.game.SprawdzClick();
         const MapScreen& s = g.game.screen();
         QCOMPARE(s.MText.contains(MapGame::WholeEarthRule), rule);
-        QCOMPARE(g.fakes.speech.said.last().endsWith(MapGame::WholeEarthRule), rule);
+        QCOMPARE(g.fakes.speech.said.last().contains(MapGame::WholeEarthRule), rule);
         if (rule) {
+            // First, where the memo shows it without scrolling.
             QVERIFY(s.descriptionVisible);
-            QVERIFY(s.MText.startsWith(g.game.MapAnimalText));
+            QVERIFY(s.MText.startsWith(MapGame::WholeEarthRule));
+            QVERIFY(s.MText.endsWith(g.game.MapAnimalText));
         }
         // The next animal's description is its own again.
         g.turn(1);
@@ -275,6 +277,35 @@ private slots:
         QCOMPARE(g.game.screen().Podpis, QStringLiteral("KOT"));
         g.game.SprawdzClick();
         QCOMPARE(g.game.screen().Podpis, MapGame::Right); // no region recorded, none marked
+    }
+
+    // The teacher's results: the regions marked where the animal does not
+    // live and those it lives in that were missed, by name.
+    void finishedTurnsAreRecordedForTheTeacher()
+    {
+        Game g({ Lion, Bison });
+        g.fakes.results.on = true;
+        g.turn(2);
+        g.fakes.results.now += 7000;
+        g.game.ToggleRegion(6); // Europa: right
+        g.game.ToggleRegion(7); // Australia: wrong; Polska missed
+        g.game.SprawdzClick();
+        g.game.SprawdzClick(); // a second press records nothing more
+        QCOMPARE(g.fakes.results.recorded.size(), 1);
+        const ResultRecord r = g.fakes.results.recorded[0];
+        QCOMPARE(r.kind, ResultKind::Continents);
+        QCOMPARE(r.animal, QStringLiteral("ŻUBR"));
+        QVERIFY(!r.solved);
+        QCOMPARE(r.regionsWrong, QStringList { QStringLiteral("Australia") });
+        QCOMPARE(r.regionsMissed, QStringList { QStringLiteral("Polska") });
+        QCOMPARE(r.gameSeconds, std::optional<double>(7.0));
+
+        g.turn(1);
+        g.game.ToggleRegion(5);
+        g.game.SprawdzClick();
+        QCOMPARE(g.fakes.results.recorded.size(), 2);
+        QVERIFY(g.fakes.results.recorded[1].solved);
+        QVERIFY(g.fakes.results.recorded[1].regionsWrong.isEmpty() && g.fakes.results.recorded[1].regionsMissed.isEmpty());
     }
 };
 

@@ -53,7 +53,20 @@ private slots:
         QTest::newRow("star inside") << "Ile to 2*2?*4*5*6*1" << "znak „*” wewnątrz pola";
         QTest::newRow("key 4") << "Pytanie?*a*b*c*4" << "„4” nie jest 1, 2 ani 3";
         QTest::newRow("key empty") << "Pytanie?*a*b*c*" << "„” nie jest 1, 2 ani 3";
-        QTest::newRow("key with blank") << "Pytanie?*a*b*c*2 " << "„2 ” nie jest";
+        // Blanks around a field are dropped, the key's too.
+        QTest::newRow("key with blank") << "Pytanie?*a*b*c*2 " << "";
+        QTest::newRow("empty right answer") << "Ile nóg ma ptak?*2*4*  *3" << "dobra odpowiedź (3) jest pusta";
+        // What a pupil would see as a box or as other letters.
+        QTest::newRow("bell") << "Ile nóg\a ma ptak?*2*4*6*1" << "znak sterujący 0x07 w pytaniu, po „Ile nóg”";
+        QTest::newRow("tab in an answer") << "Ile nóg ma ptak?*2\t*4*6*1" << "znak sterujący 0x09 w odpowiedzi 1";
+        for (const char byte : { '\x81', '\x83', '\x88', '\x90', '\x98' })
+            QTest::addRow("byte 0x%02X", uchar(byte))
+                << decodeCp1250(QByteArray("Ile n") + byte + "g ma ptak?*2*4*6*1")
+                << QStringLiteral("bajt 0x%1 w pytaniu, po „Ile n”, nie oznacza w Windows-1250 żadnego znaku")
+                       .arg(QString::number(uchar(byte), 16).toUpper());
+        QTest::newRow("UTF-8 line") << decodeCp1250(QStringLiteral("Gdzie żyje żubr?*w puszczy*w morzu*w górach*1").toUtf8())
+                                    << "wiersz zapisano w UTF-8";
+        QTest::newRow("capitals that are UTF-8 bytes too") << "STÓŁ CZY NÓŻ?*stół*nóż*łyżka*1" << "";
         QTest::newRow("no question") << " *a*b*c*2" << "brak pytania";
         QTest::newRow("201 characters") << QString(193, u'x') + "*a*b*c*1" << "za długie: 201 znaków";
         QTest::newRow("not in 1250") << "Co znaczy 鳥?*ptak*ryba*kot*1" << "nie istnieje w kodowaniu Windows-1250";
@@ -93,6 +106,23 @@ private slots:
         QCOMPARE(f.data.TextCount, 1);
         QCOMPARE(f.data.SetQuestions, numberedQuestions(11));
         QCOMPARE(f.data.currentSetName(), QStringLiteral("Ptaki z wycieczki"));
+    }
+
+    // Records the quiz would show garbled never reach it, as the caption
+    // checks keep such text from the pupils.
+    void garbledRecordsAreLeftOut()
+    {
+        ProgramFolder f;
+        QByteArray bytes = cp1250Lines(numberedQuestions(10));
+        bytes += "Ile n\xf3g ma \x07ptak?*2*4*6*1\r\n";
+        bytes += "Ile n\x81g ma ptak?*2*4*6*1\r\n";
+        bytes += QStringLiteral("Gdzie żyje żubr?*w puszczy*w morzu*w górach*1\r\n").toUtf8();
+        bytes += "Ile n\xf3g ma kot?*2*4*  *3\r\n";
+        bytes += "Ile n\xf3g ma pies?*2*4*6*2 \r\n";
+        f.addSet("a.dat", archive({ { "Teksty.txt", cp1250Lines({ kCaption }) },
+                                   { "Im1.jpg", sampleJpeg(QSize(384, 256), Qt::red) }, { QuestionsMember, bytes } }));
+        f.start();
+        QCOMPARE(f.data.SetQuestions, numberedQuestions(10) << QStringLiteral("Ile nóg ma pies?*2*4*6*2 "));
     }
 
     // A set of questions without pictures is chosen like any other; the

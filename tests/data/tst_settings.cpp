@@ -157,6 +157,31 @@ private slots:
         QCOMPARE(again.Blokada, 1);
     }
 
+    // A time is chosen once the file holds it, even the standard one, and a
+    // chosen time stays in the file; a file without it has none chosen.
+    void questionTimeChosenIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("none") << QByteArray() << false;
+        QTest::newRow("standard chosen") << QByteArray("CzasPytania=9\r\n") << true;
+        QTest::newRow("long chosen") << QByteArray("CzasPytania=30\r\n") << true;
+        QTest::newRow("unreadable") << QByteArray("CzasPytania=dlugi\r\n") << false;
+    }
+    void questionTimeChosenIsKept()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, chosen);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("Lumo.ini"), kDefaultFile + line));
+        Settings s;
+        SettingsStore store(s);
+        QVERIFY(store.LoadSettings(dir.path()).ok());
+        QCOMPARE(s.CzasPytaniaChosen, chosen);
+        QVERIFY(store.SaveSettings().ok());
+        QCOMPARE(readFile(dir.filePath("Lumo.ini")), kDefaultFile + (chosen ? line : QByteArray()));
+    }
+
     // A time that is no number, negative or absurdly long is the standard.
     void questionTimeOutOfRangeIsStandard_data()
     {
@@ -210,6 +235,42 @@ private slots:
         s.Czytaj = 1 - read;
         QVERIFY(store.SaveSettings().ok());
         QCOMPARE(readFile(dir.filePath("Lumo.ini")), read == 1 ? kDefaultFile : kDefaultFile + "Czytaj=1\r\n");
+    }
+
+    // "Zapisuj wyniki": the folder, and the register number's question
+    // with it; neither line is there while results are off.
+    void resultsFolderIsStoredOnlyWhenSet_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("dziennik");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("no line: off") << QByteArray() << QString() << 0 << QByteArray();
+        QTest::newRow("a folder") << QByteArray("Wyniki=/mnt/wyniki\r\n") << "/mnt/wyniki" << 0 << QByteArray("Wyniki=/mnt/wyniki\r\n");
+        QTest::newRow("a Polish folder in the code page") << QByteArray("Wyniki=Z:\\Wyniki klasy \xbf\xf3\xb3tej\r\n")
+                                                         << "Z:\\Wyniki klasy żółtej" << 0 << QByteArray("Wyniki=Z:\\Wyniki klasy \xbf\xf3\xb3tej\r\n");
+        QTest::newRow("with the register number") << QByteArray("Wyniki=/w\r\nDziennik=1\r\n") << "/w" << 1 << QByteArray("Wyniki=/w\r\nDziennik=1\r\n");
+        QTest::newRow("register number without a folder") << QByteArray("Dziennik=1\r\n") << QString() << 0 << QByteArray();
+        QTest::newRow("blank folder: off") << QByteArray("Wyniki=  \r\n") << QString() << 0 << QByteArray();
+    }
+    void resultsFolderIsStoredOnlyWhenSet()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, folder);
+        QFETCH(int, dziennik);
+        QFETCH(QByteArray, written);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("Lumo.ini"), kDefaultFile + lines));
+        Settings s;
+        SettingsStore store(s);
+        QVERIFY(store.LoadSettings(dir.path()).ok());
+        QCOMPARE(s.Wyniki, folder);
+        QCOMPARE(s.Dziennik, dziennik);
+        QVERIFY(store.SaveSettings().ok());
+        QCOMPARE(readFile(dir.filePath("Lumo.ini")), kDefaultFile + written);
+        s.Wyniki.clear();
+        QVERIFY(store.SaveSettings().ok());
+        QCOMPARE(readFile(dir.filePath("Lumo.ini")), kDefaultFile);
     }
 
     // A program folder that can't be written: start-up goes on with the

@@ -17,16 +17,8 @@ pak=$(realpath "$3")
 shots=$(realpath -m "$4")
 here=$(dirname "$(realpath "$0")")
 
-missing=()
-for tool in Xvfb xdotool import iconv dbus-run-session; do
-  command -v "$tool" >/dev/null || missing+=("$tool")
-done
-py=/usr/bin/python3
-[ -x $py ] && $py -c 'import pyatspi' 2>/dev/null || missing+=("python3-pyatspi")
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "SKIP: missing ${missing[*]} (scripts/install-deps.sh installs them)"
-  exit 77
-fi
+. "$here/need_tools.sh"
+need_tools Xvfb xdotool import iconv dbus-run-session pyatspi
 
 . "$here/xvfb_session.sh"
 fail() { echo "FAIL: $*"; [ -n "${DISPLAY:-}" ] && import -display "$DISPLAY" -window root "$shots/questions-failed.png" 2>/dev/null; exit 1; }

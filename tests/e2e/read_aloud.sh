@@ -64,6 +64,7 @@ fail=0
 for _ in $(seq 100); do grep -q "Odpowiedź 3" "$said" && break; sleep 0.1; done
 spoken=$(tr '\n' ' ' <"$said" | sed 's/  */ /g')
 question=${spoken%% Odpowiedź 1: *}
+question=${question#Pytanie numer: 1. }
 question=${question%.}
 record=$(grep -F -- "$question*" "$bank" | head -n 1)
 if [ -z "$record" ]; then

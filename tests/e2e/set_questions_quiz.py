@@ -57,13 +57,14 @@ try:
     shot("questions-quiz-prompt.png")
     # The focus is on the arrow: Return asks the first question.
     key("Return")
-    question = re.compile(r"^Gdzie .* numer ([0-9]+)\?$")
-    asked = wait_for(lambda: [n for n in showing_names(app) if question.match(n)])
+    # The question is shown alone, and heard with its number and answers.
+    question = re.compile(r"(Gdzie [^?]* numer ([0-9]+)\?)")
+    asked = wait_for(lambda: [question.search(n).group(1) for n in showing_names(app) if question.search(n)])
     shot("questions-quiz-first.png")
     if not asked:
         print(f"FAIL: the first question is none of the set's; the quiz shows {showing_names(app)}")
         sys.exit(1)
-    number = question.match(asked[0]).group(1)
+    number = question.search(asked[0]).group(2)
     answers = {f"w lesie {number}", f"w stawie {number}"}
     # Answer buttons are named with their numbers: "2: w lesie 4".
     shown = answers & {re.sub(r"^[123]: ", "", n) for n in showing_names(app)}

@@ -2,11 +2,14 @@
 // The editor's "Pytania" page offscreen: what the teacher's keys and clicks
 // do to the set's questions.
 #include "Checks.h"
+#include "EditorLook.h"
 #include "EditorWindow.h"
+#include "QuestionField.h"
 #include "QuestionList.h"
 #include "QuestionPage.h"
 #include "QuizTryOut.h"
 #include "SetDocument.h"
+#include "SetFile.h"
 #include "activities/quiz/TForm2.h"
 #include "ui/ImageControl.h"
 #include "ui/Label.h"
@@ -16,6 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QClipboard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -45,7 +51,7 @@ struct Window {
     void typeQuestion(const QString& question, const QStringList& answers, int key)
     {
         QTest::mouseClick(child<QPushButton>("addQuestion"), Qt::LeftButton);
-        auto* edit = child<QLineEdit>("question");
+        auto* edit = child<QuestionField>("question");
         QCOMPARE(QApplication::focusWidget(), edit);
         typeText(edit, question);
         for (int i = 0; i < 3; ++i)
@@ -124,7 +130,7 @@ private slots:
         Window w;
         w.list->addQuestions({ { "A?", { "1", "2", "3" }, 1 }, { "B?", { "1", "2", "3" }, 1 }, { "C?", { "1", "2", "3" }, 1 } });
         w.page->setCurrentRow(0);
-        auto* question = w.child<QLineEdit>("question");
+        auto* question = w.child<QuestionField>("question");
         question->setFocus();
         QTest::keyClicks(question, QStringLiteral("x"));
         QCOMPARE(w.list->at(0).question, QStringLiteral("A?x"));
@@ -171,6 +177,131 @@ private slots:
         QCOMPARE(w.window.document()->at(0).name, QStringLiteral("LIS"));
         QCOMPARE(w.window.document()->at(1).name, QStringLiteral("SOWA"));
         QCOMPARE(w.window.findChild<QAction*>(QStringLiteral("remove"))->text(), QStringLiteral("&Usuń pytanie"));
+    }
+
+    // A long question wraps in its field, two or three lines high, instead of
+    // scrolling sideways; it stays one line of the set's file.
+    void longQuestionWrapsInItsField()
+    {
+        Window w;
+        w.window.resize(900, 700);
+        QTest::mouseClick(w.child<QPushButton>("addQuestion"), Qt::LeftButton);
+        auto* field = w.child<QuestionField>("question");
+        QVERIFY(field);
+        const int line = field->fontMetrics().lineSpacing();
+        QVERIFY2(field->viewport()->height() >= 3 * line && field->height() < 5 * line,
+            qPrintable(QStringLiteral("%1 for lines of %2").arg(field->height()).arg(line)));
+        QString question;
+        while (question.size() < 150)
+            question += QStringLiteral("Który z ptaków widzianych nad jeziorem ma najdłuższy dziób? ");
+        question = question.left(150).trimmed();
+        typeText(field, question);
+        QCOMPARE(w.list->at(0).question, question);
+        QVERIFY2(field->document()->lineCount() >= 2 && field->document()->lineCount() <= 3,
+            qPrintable(QString::number(field->document()->lineCount())));
+        QVERIFY(!field->verticalScrollBar()->isVisible());
+        // Return goes on to the first answer, adding no line break.
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.child<QLineEdit>("answer1"));
+        QCOMPARE(w.list->at(0).question, question);
+        // A pasted line break becomes a blank.
+        field->setFocus();
+        field->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("Który ptak\nnie lata?"));
+        field->paste();
+        QCOMPARE(w.list->at(0).question, QStringLiteral("Który ptak nie lata?"));
+    }
+
+    // Twelve repeated questions give twelve warnings: they scroll in their
+    // box below the list, which keeps its room.
+    void manyWarningsKeepTheListsRoom()
+    {
+        Window w;
+        w.window.resize(1010, 730);
+        w.list->addQuestions({ { "A?", { "1", "2", "3" }, 1 } });
+        QTest::qWait(50);
+        const int before = w.page->listView()->height();
+        QList<QuestionFields> repeats;
+        for (int i = 0; i < 12; ++i)
+            repeats.append({ "A?", { "1", "2", "3" }, 1 });
+        w.list->addQuestions(repeats);
+        QVERIFY(w.child<QLabel>("questionSetChecks")->text().count(QStringLiteral("powtarza")) >= 12);
+        QTest::qWait(50);
+        const int line = w.page->listView()->fontMetrics().lineSpacing();
+        QVERIFY2(w.page->listView()->height() >= before - 6 * line,
+            qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(w.page->listView()->height())));
+        auto* box = w.page->findChild<QScrollArea*>(QStringLiteral("questionSetChecksBox"));
+        QVERIFY(box && box->verticalScrollBar()->maximum() > 0);
+    }
+
+    // On an empty list "Usuń pytanie", "Wyżej" and "Niżej" can't be used,
+    // and they look so beside "Dodaj pytanie"; with two questions they can.
+    void listButtonsShowWhenTheyCanAct()
+    {
+        qApp->setStyleSheet(editorStyleSheet()); // as the editor's main() sets it
+        const auto plain = qScopeGuard([] { qApp->setStyleSheet({}); });
+        Window w;
+        const auto face = [](QPushButton* b) {
+            const QImage image = b->grab().toImage();
+            return image.pixelColor(image.width() / 2, 3);
+        };
+        auto* add = w.child<QPushButton>("addQuestion");
+        for (const char* name : { "removeQuestion", "questionUp", "questionDown" }) {
+            QPushButton* b = w.child<QPushButton>(name);
+            QVERIFY2(!b->isEnabled(), name);
+            QVERIFY2(face(b) != face(add), name);
+        }
+        w.list->addQuestions({ { "A?", { "1", "2", "3" }, 1 }, { "B?", { "1", "2", "3" }, 1 } });
+        w.page->setCurrentRow(0);
+        QVERIFY(w.child<QPushButton>("removeQuestion")->isEnabled());
+        QVERIFY(w.child<QPushButton>("questionDown")->isEnabled());
+        QVERIFY(!w.child<QPushButton>("questionUp")->isEnabled());
+        // Back to empty: nothing to remove or move, in the menu either.
+        QTest::mouseClick(w.child<QPushButton>("removeQuestion"), Qt::LeftButton);
+        QTest::mouseClick(w.child<QPushButton>("removeQuestion"), Qt::LeftButton);
+        QCOMPARE(w.list->count(), 0);
+        for (const char* name : { "removeQuestion", "questionUp", "questionDown" })
+            QVERIFY2(!w.child<QPushButton>(name)->isEnabled(), name);
+        for (const char* action : { "remove", "earlier", "later" })
+            QVERIFY2(!w.window.findChild<QAction*>(QLatin1String(action))->isEnabled(), action);
+    }
+
+    // A new question has no right answer until the teacher chooses one: no
+    // choice is marked and a red check says so. Saved unfinished outside the
+    // program's folder, it opens again as it was left.
+    void newQuestionHasNoRightAnswerUntilChosen()
+    {
+        Window w;
+        QTest::mouseClick(w.child<QPushButton>("addQuestion"), Qt::LeftButton);
+        for (const char* key : { "key1", "key2", "key3" })
+            QVERIFY(!w.child<QRadioButton>(key)->isChecked());
+        QCOMPARE(w.list->at(0).key, NoKey);
+        const QString unchosen = QStringLiteral("Nie wybrano dobrej odpowiedzi");
+        QVERIFY(w.child<QLabel>("recordChecks")->text().contains(unchosen));
+        QVERIFY(w.child<QLabel>("recordChecks")->text().contains(QStringLiteral("#b00020")));
+        QVERIFY(!questionErrors(*w.window.document()).isEmpty());
+
+        typeText(w.child<QuestionField>("question"), QStringLiteral("Który ptak nie lata?"));
+        for (int i = 0; i < 3; ++i)
+            typeText(w.child<QLineEdit>(QStringLiteral("answer%1").arg(i + 1).toLatin1().constData()),
+                QStringList { "struś", "wróbel", "sikora" }[i]);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ptaki.dat"));
+        QString error;
+        QVERIFY2(saveSetFile(*w.window.document(), path, &error), qPrintable(error));
+        EditorWindow again;
+        QVERIFY(again.openSetFile(path));
+        QCOMPARE(again.document()->questions()->count(), 1);
+        QCOMPARE(again.document()->questions()->at(0).key, NoKey);
+        QCOMPARE(again.document()->questions()->at(0).answers[0], QStringLiteral("struś"));
+
+        QTest::mouseClick(w.child<QRadioButton>("key1"), Qt::LeftButton);
+        QCOMPARE(w.list->at(0).key, 1);
+        QVERIFY(!w.child<QLabel>("recordChecks")->text().contains(unchosen));
+        QVERIFY(questionErrors(*w.window.document()).isEmpty());
+        // Undo takes the choice back to none.
+        w.window.document()->undoStack()->undo();
+        QVERIFY(!w.child<QRadioButton>("key1")->isChecked());
     }
 
     // "Wypróbuj" plays the program's quiz on the set's questions as they are.

@@ -116,6 +116,11 @@ private slots:
         QTest::newRow("right equals wrong") << "Pytanie?*Kos*kos *sikora*1" << int(Check::Error) << 2 << "Odpowiedzi 1 i 2 są takie same.";
         QTest::newRow("two wrong equal") << "Pytanie?*struś*kos*Kos*1" << int(Check::Warning) << 3 << "Odpowiedzi 2 i 3 są takie same.";
         QTest::newRow("not in 1250") << "Pytanie?*鳥*kos*sikora*1" << int(Check::Error) << 1 << "Odpowiedź 1: znak „鳥”";
+        QTest::newRow("tab pasted") << "Pytanie?*struś*kos\t*sikora*1" << int(Check::Error) << 2
+                                    << "W odpowiedzi 2, po „kos”: tabulator. Usuń go";
+        QTest::newRow("bell") << "Ile\anóg?*struś*kos*sikora*1" << int(Check::Error) << 0 << "W pytaniu, po „Ile”: niewidoczny znak";
+        QTest::newRow("UTF-8 read as 1250") << decodeCp1250(QStringLiteral("Gdzie żyje żubr?*las*morze*góry*1").toUtf8())
+                                            << int(Check::Error) << 0 << "Pytanie wygląda na tekst w UTF-8";
         QTest::newRow("too long") << QString(190, u'x') + "*aaaa*b*c*1" << int(Check::Error) << -1
                                   << "Pytanie z odpowiedziami ma 201 znaków; quiz czyta najwyżej 200.";
     }

@@ -17,6 +17,9 @@
 #include <QMessageBox>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -66,6 +69,8 @@ private slots:
     // Copies of unsaved work go to a test folder, not the user's.
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void nameTurnsToCapitalsAsTyped();
+    void roomLeftCountsOnlyWhatIsTyped();
+    void setSummaryShowsEveryLine();
     void undoKeysUndoTheSetNotTheField();
     void tileClickMarksRegion();
     void deleteAndMoveFromTheKeyboard();
@@ -95,6 +100,47 @@ void TestEditorWindow::nameTurnsToCapitalsAsTyped()
     typeText(name, QStringLiteral("  "));
     QMetaObject::invokeMethod(name, "editingFinished");
     QCOMPARE(window.document()->at(0).name, QStringLiteral("ŻÓŁW BŁOTNY"));
+}
+
+// A picture with nothing typed uses none of the caption's 300 characters;
+// once a name is typed, the name, " - " and the description count.
+void TestEditorWindow::roomLeftCountsOnlyWhatIsTyped()
+{
+    QTemporaryDir dir;
+    EditorWindow window;
+    window.show();
+    addPhotos(window, dir.path(), 1);
+    auto* form = window.findChild<PictureForm*>();
+    auto* room = form->findChild<QLabel*>(QStringLiteral("roomLeft"));
+    QVERIFY(room);
+    QVERIFY2(!room->text().contains(QStringLiteral("297")), qPrintable(room->text()));
+    QVERIFY(room->text().contains(QStringLiteral("300")));
+    form->nameEdit()->setFocus();
+    typeText(form->nameEdit(), QStringLiteral("lis"));
+    QCOMPARE(room->text(), QStringLiteral("Zostało 294 z 300 znaków, które pokazuje „Zwierzęta na kontynentach”."));
+}
+
+// The set's summary beside the pictures grows with its lines: the warning
+// about a small set, the pictures to mend and those with remarks all show
+// without scrolling, the last one ("⚠ Uwagi: 1 obrazek.") included.
+void TestEditorWindow::setSummaryShowsEveryLine()
+{
+    QTemporaryDir dir;
+    EditorWindow window;
+    window.resize(1010, 730);
+    window.show();
+    addPhotos(window, dir.path(), 3);
+    // Named and described but in no region: a remark, not an error.
+    window.document()->setText(0, TextField::Name, QStringLiteral("lis"));
+    window.document()->setText(0, TextField::Description, QStringLiteral("Rudy drapieżnik."));
+    auto* summary = window.findChild<QLabel*>(QStringLiteral("setChecks"));
+    QVERIFY(summary);
+    QTRY_VERIFY(summary->text().contains(QStringLiteral("Uwagi: 1 obrazek.")));
+    QVERIFY(summary->text().contains(QStringLiteral("Do poprawienia: 2 obrazki")));
+    auto* box = window.findChild<QScrollArea*>(QStringLiteral("setChecksBox"));
+    QVERIFY(box);
+    QTRY_COMPARE(box->verticalScrollBar()->maximum(), 0);
+    QVERIFY(box->viewport()->height() >= summary->heightForWidth(summary->width()));
 }
 
 void TestEditorWindow::undoKeysUndoTheSetNotTheField()

@@ -69,7 +69,7 @@ private slots:
             << kEurope << u"KOT"_s << QString(298, u'x') << u"jest 304"_s << W;
         QTest::newRow("just fits") << kEurope << u"KOT"_s << QString(294, u'x') << QString() << W;
         QTest::newRow("long name") << kEurope << QString(25, u'A') << u"opis"_s << u"25 znaków"_s << W;
-        QTest::newRow("no region") << u"00000000000"_s << u"KOT"_s << u"opis"_s << u"żadnego regionu"_s << W;
+        QTest::newRow("no region") << u"00000000000"_s << u"KOT"_s << u"opis"_s << u"żadnego obszaru"_s << W;
         QTest::newRow("short code") << u"0000010000"_s << u"KOT"_s << u"opis"_s << u"11 znaków"_s << E;
         QTest::newRow("code with a 2") << u"00000200000"_s << u"KOT"_s << u"opis"_s << u"11 znaków"_s << E;
     }
@@ -161,10 +161,11 @@ private slots:
         QTest::addColumn<int>("pictures");
         QTest::addColumn<QString>("says");
         QTest::newRow("none") << 0 << u"żadnego"_s;
-        QTest::newRow("one") << 1 << u"1 obrazek;"_s;
-        QTest::newRow("two") << 2 << u"2 obrazki;"_s;
-        QTest::newRow("twelve") << 12 << u"12 obrazków;"_s;
-        QTest::newRow("sixteen") << 16 << u"16 obrazków;"_s;
+        QTest::newRow("one") << 1 << u"1 obrazek. Gdy obrazków jest mniej niż 17, w grach szybko powtarzają się te same zdjęcia; dodaj jeszcze 16 obrazków."_s;
+        QTest::newRow("two") << 2 << u"2 obrazki."_s;
+        QTest::newRow("twelve") << 12 << u"12 obrazków. Gdy obrazków jest mniej niż 17"_s;
+        QTest::newRow("fifteen") << 15 << u"dodaj jeszcze 2 obrazki."_s;
+        QTest::newRow("sixteen") << 16 << u"dodaj jeszcze 1 obrazek."_s;
         QTest::newRow("seventeen") << 17 << QString();
         QTest::newRow("99, the last one a number box takes") << 99 << QString();
         QTest::newRow("100") << 100 << u"100 obrazków, a w grach można wpisać numer obrazka tylko do 99"_s;

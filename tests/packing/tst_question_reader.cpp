@@ -112,12 +112,19 @@ private slots:
                    "Jaki ptak stuka w drzewa?*dzięcioł*kos*szpak*1" }
             << QStringList { "wiersz 6: skrócone z 4 odpowiedzi, pominięta: „sowa”" }
             << QStringList { "wiersz 7: numer dobrej odpowiedzi „4” nie jest 1, 2 ani 3" }
-            << "Rozpoznano arkusz z kolumnami: pytanie, trzy odpowiedzi, numer dobrej: 5 pytań, 1 skrócone z 4 odpowiedzi, 1 odrzucone";
+            << "Rozpoznano arkusz z pytaniem, trzema odpowiedziami i numerem dobrej: 5 pytań, 1 skrócone z 4 odpowiedzi, 1 odrzucone";
+        // A picture over a question's cell: the question can't be asked
+        // without it.
+        for (const char* file : { "obrazek.xlsx", "obrazek.ods" })
+            QTest::newRow(file) << file
+                                << QStringList { "Który ptak nie lata?*struś*kos*wróbel*1", "Ile nóg ma pająk?*6*8*10*2" }
+                                << QStringList {} << QStringList { "wiersz 3: " + kPicture }
+                                << "Rozpoznano arkusz z pytaniem, trzema odpowiedziami i numerem dobrej: 2 pytania, 1 odrzucone";
         QTest::newRow("Excel's Unicode text")
             << "excel-unicode.txt"
             << QStringList { "Jaki kolor mają liście jesienią?*żółty*niebieski*fioletowy*1", "Ile nóg ma \"owad\"?*4*6*8*2",
                    "Co daje krowa?*mleko*jajka*wełnę*1" }
-            << QStringList {} << QStringList {} << "Rozpoznano arkusz z kolumnami: pytanie, trzy odpowiedzi, numer dobrej: 3 pytania";
+            << QStringList {} << QStringList {} << "Rozpoznano arkusz z pytaniem, trzema odpowiedziami i numerem dobrej: 3 pytania";
         QTest::newRow("Word, automatic lists, bold and underline")
             << "sprawdzian-word.docx"
             << QStringList { "Który ptak nie lata?*wróbel*struś*sikora*2", "Ile jaj kukułka składa do jednego gniazda?*jedno*pięć*dziesięć*1",
@@ -163,7 +170,7 @@ private slots:
             << QStringList {}
             << QStringList { "wiersz 3: cudzysłów otwarty tu w kolumnie 1 nie zamyka się do końca pliku; dopisz zamykający „\"” "
                              "(ten wiersz pominięto, następne przeczytano bez niego)" }
-            << "Rozpoznano arkusz z kolumnami: pytanie, trzy odpowiedzi, numer dobrej: 3 pytania, 1 odrzucone";
+            << "Rozpoznano arkusz z pytaniem, trzema odpowiedziami i numerem dobrej: 3 pytania, 1 odrzucone";
     }
     void fixtures()
     {
@@ -300,6 +307,8 @@ private slots:
         QTest::newRow("semicolons, commas in the cells")
             << QByteArray("Co je kot, a co pies?;mleko, kości;kamienie;piasek;1\nIle to 2+2?;4;5;6;1\n")
             << QStringList { "Co je kot, a co pies?*mleko, kości*kamienie*piasek*1", "Ile to 2+2?*4*5*6*1" };
+        QTest::newRow("the quiz's records under a sheet's name")
+            << QByteArray("Co je kot, a co pies?*mleko*kamienie*piasek*1\n") << QStringList { "Co je kot, a co pies?*mleko*kamienie*piasek*1" };
     }
     void csvSeparators()
     {

@@ -550,6 +550,43 @@ private slots:
         }
         QCOMPARE(yellow, 4 * 63);
     }
+
+    // The teacher's results: a finished game is recorded once, with the
+    // animal, the result and the time; an abandoned one is not.
+    void finishedGamesAreRecordedForTheTeacher()
+    {
+        Rig off;
+        off.game.FormShow(1);
+        off.game.NastepnyClick(1, 1);
+        auto [p0, q0] = solveAllButLastSwap(off.game);
+        click(off.game, p0);
+        click(off.game, q0);
+        QVERIFY(off.fakes.results.recorded.isEmpty());
+
+        Rig rig;
+        rig.fakes.results.on = true;
+        rig.game.FormShow(1);
+        rig.game.NrBut1Click(u"4"_s, 1, 1);
+        rig.game.NrBut1Click(u"5"_s, 1, 1); // another picture before the end: nothing
+        rig.fakes.results.now += 42500;
+        const auto [p, q] = solveAllButLastSwap(rig.game);
+        click(rig.game, p);
+        click(rig.game, q);
+        click(rig.game, 1); // clicks on a finished board record nothing more
+        QCOMPARE(rig.fakes.results.recorded.size(), 1);
+        const ResultRecord won = rig.fakes.results.recorded[0];
+        QCOMPARE(won.kind, ResultKind::Puzzle);
+        QCOMPARE(won.animal, rig.game.PuzzleName());
+        QVERIFY(won.solved);
+        QCOMPARE(won.gameSeconds, std::optional<double>(42.5));
+
+        rig.game.NastepnyClick(1, 1);
+        for (int tick = 1; tick <= 60; ++tick)
+            rig.game.Zeg1Timer();
+        QCOMPARE(rig.fakes.results.recorded.size(), 2);
+        QVERIFY(!rig.fakes.results.recorded[1].solved);
+        QCOMPARE(rig.fakes.results.recorded[1].animal, rig.game.PuzzleName());
+    }
 };
 
 QTEST_APPLESS_MAIN(TestPuzzle)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "activities/quiz/RegisterNumberDialog.h"
 #include "activities/quiz/TForm2.h"
 #include "support/Fakes.h"
 #include "ui/Announcer.h"
@@ -198,9 +199,17 @@ private slots:
         QStringList heard;
         QObject::connect(w.form.speech(), &ui::Announcer::said, [&](const QString& t) { heard << t; });
         for (int q = 1; q <= 10; ++q) {
+            heard.clear();
             press(q % 2 ? Qt::Key_Return : Qt::Key_Space);
             QCOMPARE(w.form.LNrPytania->caption(), QStringLiteral("Pytanie numer: %1").arg(q));
             QVERIFY(w.form.LPytanie->hasFocus());
+            // The focused question is heard whole, with its answers, and
+            // is not said a second time.
+            QCOMPARE(QAccessible::queryAccessibleInterface(w.form.LPytanie)->text(QAccessible::Name),
+                w.form.series().questionSpeech());
+            QTest::qWait(2 * ui::Announcer::SpeakDelayMs);
+            for (const QString& t : heard)
+                QVERIFY2(!t.contains(w.form.LPytanie->caption()), qPrintable(t));
             const auto labels = w.labels();
             const int right = int(std::find(labels.begin(), labels.end(), w.rightLabel()) - labels.begin()) + 1;
             if (q <= 4) {
@@ -219,7 +228,7 @@ private slots:
             // so the verdict is not said a second time; at the end of the
             // series it says the grade, and the verdict is said before it.
             const QString verdict = w.form.ImNastepny->accessibleDescription();
-            const QString wrongVerdict = QStringLiteral("Źle. Dobra odpowiedź: ") + w.rightLabel()->caption();
+            const QString wrongVerdict = QStringLiteral("Źle. Dobra odpowiedź: %1.").arg(w.rightLabel()->caption());
             if (q <= 8)
                 QCOMPARE(verdict, QStringLiteral("Dobrze!"));
             else if (q == 9)
@@ -232,7 +241,7 @@ private slots:
             const QString spoken = heard.join(QLatin1Char(' '));
             QCOMPARE(spoken.contains(QStringLiteral("Dobrze")) || spoken.contains(QStringLiteral("Źle")), q == 10);
             if (q == 10)
-                QVERIFY(spoken.endsWith(wrongVerdict + QLatin1Char('.')));
+                QVERIFY(spoken.endsWith(wrongVerdict));
         }
         QCOMPARE(w.form.LOcena->caption(), QStringLiteral("8 odpowiedzi poprawnych - dobry"));
     }
@@ -301,7 +310,8 @@ private slots:
             QCOMPARE(answer->text(QAccessible::Name), QStringLiteral("%1: %2").arg(i + 1).arg(labels[i]->caption()));
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(w.form.LPytanie)->text(QAccessible::Name),
-            QStringLiteral("Pytanie numer: 1. ") + w.form.LPytanie->caption());
+            QStringLiteral("Pytanie numer: 1. %1. Odpowiedź 1: %2. Odpowiedź 2: %3. Odpowiedź 3: %4.")
+                .arg(w.form.LPytanie->caption(), labels[0]->caption(), labels[1]->caption(), labels[2]->caption()));
         // Closed, the answers are still buttons: Orca keeps the first role it
         // saw of an object, and a label turning into a button stays a label.
         QTest::mouseClick(w.rightLabel(), Qt::LeftButton);
@@ -333,7 +343,7 @@ private slots:
             w.clickArrow();
             const auto labels = w.labels();
             QTRY_COMPARE(heard.size(), 1);
-            QCOMPARE(heard[0], QStringLiteral("Pytanie numer: %1. %2. 1: %3. 2: %4. 3: %5.")
+            QCOMPARE(heard[0], QStringLiteral("Pytanie numer: %1. %2. Odpowiedź 1: %3. Odpowiedź 2: %4. Odpowiedź 3: %5.")
                                    .arg(q)
                                    .arg(w.form.LPytanie->caption(), labels[0]->caption(), labels[1]->caption(),
                                        labels[2]->caption()));
@@ -360,6 +370,31 @@ private slots:
         QVERIFY(!heard[0].contains(QStringLiteral("Dobr")));
         QVERIFY(!heard[0].contains(QStringLiteral("Źle")));
         QCOMPARE(w.form.ImNastepny->accessibleDescription(), QString());
+    }
+
+    // While a screen reader runs and no time was chosen, a question gives
+    // the long time and the quiz's description says so; a chosen time holds.
+    void screenReaderGetsTheLongTimeUnlessOneIsChosen()
+    {
+        QuizWindow w;
+        w.fakes.reading.setScreenReader(true);
+        w.form.StartQuiz(QuizBank::A);
+        QVERIFY2(w.form.accessibleDescription().contains(QStringLiteral("czytnik ekranu, więc na każde pytanie jest 30 sekund")),
+            qPrintable(w.form.accessibleDescription()));
+        w.clickArrow();
+        QCOMPARE(w.form.TimeLab->caption(), QStringLiteral("30"));
+
+        w.form.setQuestionTime([] { return 9; });
+        w.form.StartQuiz(QuizBank::A);
+        QVERIFY(!w.form.accessibleDescription().contains(QStringLiteral("czytnik")));
+        w.clickArrow();
+        QCOMPARE(w.form.TimeLab->caption(), QStringLiteral("9"));
+
+        w.form.setQuestionTime([] { return std::nullopt; });
+        w.fakes.reading.setScreenReader(false);
+        w.form.StartQuiz(QuizBank::A);
+        w.clickArrow();
+        QCOMPARE(w.form.TimeLab->caption(), QStringLiteral("9"));
     }
 
     // The score is said on W, the question again on P; neither answers.
@@ -467,6 +502,49 @@ private slots:
         QCOMPARE(w.form.LNrPytania->caption(), QString());
         w.clickArrow();
         QVERIFY(w.form.LPytanie->caption().startsWith(QLatin1String("Pytanie 4")));
+    }
+    // "Numer w dzienniku": asked once, before the first question of each
+    // series, and recorded with the series.
+    void registerNumberIsAskedBeforeEachSeries()
+    {
+        QuizWindow w;
+        w.fakes.results.on = true;
+        int asked = 0;
+        w.form.setRegisterNumberQuestion([&]() -> std::optional<int> { return ++asked == 1 ? std::optional(12) : std::nullopt; });
+        for (int q = 1; q <= 10; ++q) {
+            w.clickArrow();
+            QCOMPARE(asked, 1);
+            QTest::mouseClick(w.rightLabel(), Qt::LeftButton);
+        }
+        QCOMPARE(w.fakes.results.recorded.size(), 1);
+        QCOMPARE(w.fakes.results.recorded[0].registerNumber, std::optional<int>(12));
+        w.clickArrow();
+        QCOMPARE(asked, 2);
+        for (int q = 1; q <= 10; ++q) {
+            QTest::mouseClick(w.rightLabel(), Qt::LeftButton);
+            w.clickArrow();
+        }
+        QCOMPARE(w.fakes.results.recorded.size(), 2);
+        QVERIFY(!w.fakes.results.recorded[1].registerNumber); // left empty
+    }
+
+    void registerNumbersOutsideTheRegisterAreRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("number"); // 0: none
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("40") << "40" << 40;
+        QTest::newRow("07") << "07" << 7;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("41") << "41" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("letters") << "ab" << 0;
+    }
+    void registerNumbersOutsideTheRegisterAreRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, number);
+        QCOMPARE(RegisterNumberDialog::numberOf(typed), number ? std::optional(number) : std::nullopt);
     }
 };
 

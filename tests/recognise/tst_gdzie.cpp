@@ -467,6 +467,40 @@ private slots:
         QVERIFY(rig.game.AnimalOver());
         QCOMPARE(rig.screen.Nastepny, std::optional(true));
     }
+
+    // The teacher's results: the animal, whether it was named, and the tiles
+    // the pupil paid to uncover.
+    void finishedGamesAreRecordedForTheTeacher()
+    {
+        Rig rig;
+        rig.fakes.results.on = true;
+        rig.game.FormShow();
+        rig.fakes.results.now += 12000;
+        clickTile(rig.game, coveredTile(rig.game));
+        rig.game.CheckAnswer(u"KOT"_s);
+        rig.game.CheckAnswer(rig.game.AnimalName());
+        rig.game.CheckAnswer(rig.game.AnimalName()); // the game is over: nothing more
+        QCOMPARE(rig.fakes.results.recorded.size(), 1);
+        const ResultRecord won = rig.fakes.results.recorded[0];
+        QCOMPARE(won.kind, ResultKind::Recognise);
+        QCOMPARE(won.animal, rig.game.AnimalName());
+        QVERIFY(won.solved);
+        QCOMPARE(won.tilesUncovered, std::optional<int>(1));
+        QCOMPARE(won.gameSeconds, std::optional<double>(12.0));
+
+        // A lost game: wrong names until the points run out.
+        rig.game.NastepnyClick();
+        while (rig.fakes.results.recorded.size() == 1)
+            rig.game.CheckAnswer(u"KOT"_s);
+        QCOMPARE(rig.fakes.results.recorded.size(), 2);
+        QVERIFY(!rig.fakes.results.recorded[1].solved);
+        QCOMPARE(rig.fakes.results.recorded[1].tilesUncovered, std::optional<int>(0));
+
+        Rig off;
+        off.game.FormShow();
+        off.game.CheckAnswer(off.game.AnimalName());
+        QVERIFY(off.fakes.results.recorded.isEmpty());
+    }
 };
 
 QTEST_APPLESS_MAIN(TestGdzie)

@@ -151,6 +151,59 @@ private slots:
         QCOMPARE(speech.stops, 1);
     }
 
+    // The service is reached only once speech is wanted: the switch turned
+    // on, F5, or the settings dialog; texts that merely appear with the
+    // switch off reach nothing.
+    void speechStartsOnlyWhenWanted_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("switch on") << "switch";
+        QTest::newRow("F5") << "again";
+        QTest::newRow("settings dialog") << "want";
+    }
+    void speechStartsOnlyWhenWanted()
+    {
+        QFETCH(QString, how);
+        ReadAloud reading;
+        int starts = 0;
+        reading.setStarter([&] { ++starts; });
+        reading.setSwitch(false);
+        reading.announce(QStringLiteral("Lew"));
+        reading.setAgainText(QStringLiteral("Lew"));
+        reading.stop();
+        QCOMPARE(starts, 0);
+        for (int i = 0; i < 2; ++i) {
+            if (how == QLatin1String("switch"))
+                reading.setSwitch(true);
+            else if (how == QLatin1String("again"))
+                reading.readAgain();
+            else
+                reading.wantSpeech();
+        }
+        QCOMPARE(starts, 1);
+    }
+
+    // F5 pressed while the service is still being reached reads the text
+    // once the service answers; Escape meanwhile cancels it.
+    void readAgainWaitsForTheStartingService()
+    {
+        RecordingSpeech speech;
+        speech.current = SpeechState::Starting;
+        ReadAloud reading(&speech);
+        reading.setAgainText(QStringLiteral("Lew afrykański"));
+        reading.readAgain();
+        QVERIFY(speech.said.isEmpty());
+        speech.setState(SpeechState::Ready);
+        QCOMPARE(speech.said, QStringList { QStringLiteral("Lew afrykański") });
+
+        speech.finish();
+        speech.setState(SpeechState::Starting);
+        reading.readAgain();
+        reading.stop();
+        speech.setState(SpeechState::Ready);
+        QCOMPARE(speech.said.size(), 1);
+    }
+
     void capitalsAreReadAsWords_data()
     {
         QTest::addColumn<QString>("text");
@@ -160,6 +213,11 @@ private slots:
         QTest::newRow("a new sentence starts a new run") << "NIESTETY NIE. LEW" << "Niestety nie. Lew";
         QTest::newRow("ordinary text kept") << "Żyje w Afryce, a nie w USa." << "Żyje w Afryce, a nie w USa.";
         QTest::newRow("one capital kept") << "A to Ż" << "A to Ż";
+        // Roman numerals and abbreviations are not names in capitals.
+        QTest::newRow("century") << "Żył w XX wieku." << "Żył w XX wieku.";
+        QTest::newRow("numeral after a name") << "LEW żył w XIX wieku" << "Lew żył w XIX wieku";
+        QTest::newRow("numeral in a run of capitals") << "KAROL XII" << "Karol XII";
+        QTest::newRow("abbreviation without vowels") << "Okręt HMS Beagle" << "Okręt HMS Beagle";
     }
     void capitalsAreReadAsWords()
     {

@@ -4,6 +4,7 @@
 #include "shell/Efekty.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TFAutor.h"
+#include "ui/Announcer.h"
 #include "shell/TForm1.h"
 #include "shell/TFUstawienia.h"
 #include "shell/TFWyborZestawu.h"
@@ -40,7 +41,9 @@ namespace {
 // Settings and picture sets in memory, recording what the windows ask for.
 class FakeShellData final : public ShellData {
 public:
-    int setIndex = 0, tempo = 3, blokada = 1, czytaj = 0, sets = 3, czas = 9;
+    int setIndex = 0, tempo = 3, blokada = 1, czytaj = 0, sets = 3, czas = 9, dziennik = 0;
+    QString wyniki;
+    bool czasChosen = true;
     QStringList log;
     bool saveFails = false;
     QList<int> unreadableSets; // sets whose captions can't be read
@@ -52,9 +55,18 @@ public:
     int Blokada() const override { return blokada; }
     void setBlokada(int v) override { blokada = v; }
     int CzasPytania() const override { return czas; }
-    void setCzasPytania(int v) override { czas = v; }
+    void setCzasPytania(int v) override
+    {
+        czas = v;
+        czasChosen = true;
+    }
+    bool CzasPytaniaChosen() const override { return czasChosen; }
     int Czytaj() const override { return czytaj; }
     void setCzytaj(int v) override { czytaj = v; }
+    QString Wyniki() const override { return wyniki; }
+    void setWyniki(const QString& v) override { wyniki = v; }
+    int Dziennik() const override { return dziennik; }
+    void setDziennik(int v) override { dziennik = v; }
     int SetCount() const override { return sets; }
     Status LoadSettings(const QString& dir) override
     {
@@ -464,6 +476,27 @@ private slots:
         QCOMPARE(m_data.czas, stored);
     }
 
+    // With no time chosen and a screen reader running the dialog shows the
+    // long time the quiz gives; confirmed untouched it chooses nothing, and
+    // the time the teacher picks is chosen.
+    void settingsDialogLeavesAnUnchosenTimeUnchosen()
+    {
+        m_data.czasChosen = false;
+        m_fakes.reading.setScreenReader(true);
+        TFUstawienia* d = w.FUstawienia;
+        d->showForm();
+        QCOMPARE(d->RCzas->itemIndex(), 1);
+        d->BWprowadz->click();
+        QVERIFY(!m_data.czasChosen);
+        QCOMPARE(m_data.czas, 9);
+
+        d->showForm();
+        d->RCzas->button(0)->click();
+        d->BWprowadz->click();
+        QVERIFY(m_data.czasChosen);
+        QCOMPARE(m_data.czas, 9);
+    }
+
     // The time choice sits below the lock and reading aloud below the time,
     // each clear of the others and of the buttons.
     void settingsDialogStacksTheTimeChoiceAndReadingAloud()
@@ -485,16 +518,67 @@ private slots:
             QVERIFY2(!c->geometry().intersects(time), qPrintable(c->objectName()));
         }
 
-        // Tab goes from the lock to the time's choices, reading aloud and on
-        // to the buttons.
-        // (A box that can't be turned on here takes no focus.)
-        QList<QWidget*> expected { d->RCzas->button(0), d->RCzas->button(1), d->RCzas->button(2), d->CCzytaj, d->BAnuluj };
+        // Tab goes from the lock to the time's choices, reading aloud, the
+        // results and on to the buttons.
+        // (A box that can't be turned on here takes no focus, nor does the
+        // register number's while results are off.)
+        QList<QWidget*> expected { d->RCzas->button(0), d->RCzas->button(1), d->RCzas->button(2), d->CCzytaj, d->CWyniki, d->BFolder, d->BAnuluj };
         if (!d->CCzytaj->isEnabled())
             expected.removeOne(d->CCzytaj);
         const QList<QWidget*> order = d->tabControls();
         const qsizetype lockAt = order.indexOf(d->CBlokuj);
         QVERIFY(lockAt >= 0 && lockAt + expected.size() < order.size());
         QCOMPARE(order.mid(lockAt + 1, expected.size()), expected);
+    }
+
+    // "Zapisuj wyniki": turned on, it asks for the folder; the register
+    // number can be asked only with results on; "Anuluj" keeps all as it was.
+    void settingsDialogTurnsResultsOnWithAFolder()
+    {
+        TFUstawienia* d = w.FUstawienia;
+        QString answer;
+        int asked = 0;
+        d->setFolderChooser([&](QWidget*, const QString&) {
+            ++asked;
+            return answer;
+        });
+        m_data.wyniki.clear();
+        m_data.dziennik = 0;
+        d->showForm();
+        QVERIFY(!d->CWyniki->isChecked());
+        QVERIFY(!d->CDziennik->isEnabled());
+        QCOMPARE(d->LWynikiFolder->caption(), QStringLiteral("Wyniki nie są zapisywane."));
+
+        d->CWyniki->click(); // the teacher cancels the folder dialog
+        QCOMPARE(asked, 1);
+        QVERIFY(!d->CWyniki->isChecked());
+
+        answer = QStringLiteral("/mnt/wyniki-\u0416"); // a letter Lumo.ini can't hold
+        d->CWyniki->click();
+        QVERIFY(!d->CWyniki->isChecked());
+        QVERIFY(d->LWynikiFolder->caption().contains(QStringLiteral("nie da się zapisać")));
+
+        answer = QStringLiteral("/mnt/wyniki klasy");
+        d->CWyniki->click();
+        QVERIFY(d->CWyniki->isChecked());
+        QVERIFY(d->CDziennik->isEnabled());
+        d->CDziennik->click();
+        d->BWprowadz->click();
+        QCOMPARE(m_data.wyniki, QStringLiteral("/mnt/wyniki klasy"));
+        QCOMPARE(m_data.dziennik, 1);
+
+        // Off again: neither is kept.
+        d->showForm();
+        QVERIFY(d->CWyniki->isChecked() && d->CDziennik->isChecked());
+        d->CWyniki->click();
+        QVERIFY(!d->CDziennik->isEnabled());
+        d->BAnuluj->click();
+        QCOMPARE(m_data.wyniki, QStringLiteral("/mnt/wyniki klasy"));
+        d->showForm();
+        d->CWyniki->click();
+        d->BWprowadz->click();
+        QCOMPARE(m_data.wyniki, QString());
+        QCOMPARE(m_data.dziennik, 0);
     }
 
     void settingsDialogChangesAndCancels()
@@ -786,6 +870,22 @@ private slots:
         press(Qt::Key_Space); // Space opens as Return does
         QCOMPARE(form1()->menu().CurrentActivity, Activity::Continents);
         QVERIFY(w.Fmapy->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // "O programie" takes no keys: Escape there leaves the keyboard on its
+    // disc, and the disc is said, as after the other windows.
+    void escapeFromTheAboutWindowSaysTheDisc()
+    {
+        activate();
+        form1()->LAutorzy->setFocus();
+        press(Qt::Key_Return);
+        QVERIFY(w.FAutor->isVisible());
+        QVERIFY(form1()->LAutorzy->hasFocus());
+        QStringList heard;
+        connect(form1()->speech(), &ui::Announcer::said, this, [&](const QString& t) { heard << t; });
+        press(Qt::Key_Escape);
+        QTRY_COMPARE(heard, QStringList { QStringLiteral("O programie.") });
+        QVERIFY(form1()->LAutorzy->hasFocus());
     }
 
     // Ctrl+L or Ctrl+U closed with Escape or Return gives the keyboard back

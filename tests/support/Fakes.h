@@ -4,6 +4,7 @@
 // Recording fakes of the platform services, for tests that run without a
 // display or a sound device.
 
+#include "data/ResultsFile.h"
 #include "services/ReadAloud.h"
 #include "services/Services.h"
 #include "services/Speech.h"
@@ -83,6 +84,22 @@ struct RecordingSpeech final : Speech {
     bool busy() const { return bool(pending); }
 };
 
+// The teacher's results: off unless a test turns them on; what was recorded
+// is kept, and the clock moves only when the test moves it.
+struct RecordingResults final : ResultsLog {
+    bool on = false;
+    qint64 now = 0;
+    QList<ResultRecord> recorded;
+
+    bool isOn() const override { return on; }
+    void record(ResultRecord result) override
+    {
+        if (on)
+            recorded.append(std::move(result));
+    }
+    qint64 nowMs() const override { return now; }
+};
+
 struct FakeServices {
     RecordingSound sound;
     RecordingBoxes boxes;
@@ -90,7 +107,8 @@ struct FakeServices {
     RecordingSpeech speech;
     // Switch off, as a new program folder has it: nothing is read on its own.
     ReadAloud reading { &speech };
-    Services services() { return { &sound, &boxes, &waits, &reading }; }
+    RecordingResults results;
+    Services services() { return { &sound, &boxes, &waits, &reading, &results }; }
 };
 
 } // namespace lumora::test

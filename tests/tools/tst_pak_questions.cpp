@@ -170,6 +170,45 @@ private slots:
         QVERIFY2(verify.err.contains(QStringLiteral("Uwaga: ") + warning), qPrintable(verify.err));
     }
 
+    // A file in Windows-1250, the set's own encoding: what the quiz would
+    // show garbled is refused by the packer and by verify alike, with its line.
+    void garbledRecordsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("third"); // the bytes of line 3
+        QTest::addColumn<QString>("reason");   // empty: the line is sound
+        QTest::newRow("bell") << QByteArray("Ile n\xf3g ma \x07ptak?*2*4*6*1") << "wiersz 3: znak sterujący 0x07 w pytaniu";
+        for (const char byte : { '\x81', '\x83', '\x88', '\x90', '\x98' })
+            QTest::addRow("byte 0x%02X", uchar(byte)) << QByteArray("Ile n\xf3g ma ptak?*2*4*6").append(byte).append("*1")
+                                                     << QStringLiteral("wiersz 3: bajt 0x%1 w odpowiedzi 3")
+                                                            .arg(QString::number(uchar(byte), 16).toUpper());
+        QTest::newRow("UTF-8 line") << QStringLiteral("Gdzie żyje żubr?*w puszczy*w morzu*w górach*1").toUtf8()
+                                    << "wiersz 3: wiersz zapisano w UTF-8";
+        QTest::newRow("empty right answer") << QByteArray("Ile n\xf3g ma ptak?*2*4* *3") << "wiersz 3: dobra odpowiedź (3) jest pusta";
+        QTest::newRow("blank after the key") << QByteArray("Ile n\xf3g ma ptak?*2*4*6*1 ") << "";
+    }
+    void garbledRecordsAreRefused()
+    {
+        QFETCH(QByteArray, third);
+        QFETCH(QString, reason);
+        QTemporaryDir tmp;
+        const QStringList lines = questions(12);
+        const QByteArray bytes = cp1250(lines.mid(0, 2)) + third + "\r\n" + cp1250(lines.mid(2));
+        QVERIFY(writeFile(tmp.filePath("quiz/Pytania.txt"), bytes));
+        const Run create = pakRun({ "create", tmp.filePath("Quiz.dat"), tmp.filePath("quiz") });
+        QVERIFY(pak::packRaw(tmp.filePath("raw.dat"), { tmp.filePath("quiz/Pytania.txt") }).isEmpty());
+        const Run verify = pakRun({ "verify", tmp.filePath("raw.dat") });
+        if (reason.isEmpty()) {
+            QVERIFY2(create.code == 0, qPrintable(create.err));
+            QVERIFY2(verify.code == 0, qPrintable(verify.err));
+            QVERIFY2(verify.out.contains(QStringLiteral("13 pytań")), qPrintable(verify.out));
+            return;
+        }
+        QCOMPARE(create.code, 1);
+        QVERIFY2(create.err.contains(QStringLiteral("Pytania.txt, ") + reason), qPrintable(create.err));
+        QCOMPARE(verify.code, 1);
+        QVERIFY2(verify.err.contains(QStringLiteral("Pytania.txt, ") + reason), qPrintable(verify.err));
+    }
+
     // In a finished set, a record the quiz can't ask is a problem.
     void verifyFindsBrokenRecords()
     {

@@ -71,6 +71,12 @@ bool near(QColor a, QColor b)
     return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
 }
 
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestPakTool : public QObject {
@@ -395,6 +401,66 @@ private slots:
         QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), (QStringList { "a.dat", "Duzy.bin" }));
     }
 
+    // A file of no bytes, or an archive of no files, is said to be what it
+    // is by every command that reads a set, with exit status 1.
+    void emptyFileIsNoSet_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("listed"); // what list and extract say
+        QTest::newRow("0 bytes") << QByteArray() << "plik jest pusty (0 bajtów)";
+        QTest::newRow("no members") << PakWriter().build() << "archiwum jest puste";
+    }
+    void emptyFileIsNoSet()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, listed);
+        QTemporaryDir tmp;
+        const QString set = tmp.filePath("pusty.dat");
+        QVERIFY(writeFile(set, bytes));
+        for (const QStringList& args : { QStringList { "list", set }, QStringList { "extract", set, tmp.filePath("out") } }) {
+            QString out, err;
+            QTextStream outStream(&out), errStream(&err);
+            QCOMPARE(pak::run(args, outStream, errStream), 1);
+            QVERIFY2(err.contains(set + ": " + listed), qPrintable(err));
+            QVERIFY(out.isEmpty());
+        }
+        QVERIFY(!QFileInfo::exists(tmp.filePath("out")));
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        QCOMPARE(pak::run({ "verify", set }, outStream, errStream), 1);
+        QVERIFY(!err.isEmpty());
+    }
+
+    // A teacher's file in the folder is kept unless she asks for it to be
+    // replaced; then nothing at all is written.
+    void extractKeepsFilesAlreadyThere()
+    {
+        QTemporaryDir tmp;
+        PakWriter w;
+        (void)w.add("Teksty.txt", "z zestawu");
+        (void)w.add("Im1.jpg", "obraz");
+        (void)w.add("Autorzy.txt", "autorzy");
+        QVERIFY(writeFile(tmp.filePath("a.dat"), w.build()));
+        const QString dir = tmp.filePath("moje");
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(writeFile(dir + "/Teksty.txt", "opisy nauczycielki"));
+        QVERIFY(writeFile(dir + "/autorzy.TXT", "jej autorzy"));
+        QVERIFY(writeFile(dir + "/Notatki.txt", "notatki"));
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        QCOMPARE(pak::run({ "extract", tmp.filePath("a.dat"), dir }, outStream, errStream), 1);
+        QVERIFY2(err.contains(dir + "/Teksty.txt: plik już jest w folderze"), qPrintable(err));
+        QVERIFY2(err.contains(dir + "/autorzy.TXT: plik już jest w folderze"), qPrintable(err));
+        QVERIFY2(err.contains("--nadpisz"), qPrintable(err));
+        QCOMPARE(readFile(dir + "/Teksty.txt"), QByteArray("opisy nauczycielki"));
+        QVERIFY(!QFileInfo::exists(dir + "/Im1.jpg"));
+
+        QCOMPARE(pak::run({ "extract", "--nadpisz", tmp.filePath("a.dat"), dir }, outStream, errStream), 0);
+        QCOMPARE(readFile(dir + "/Teksty.txt"), QByteArray("z zestawu"));
+        QCOMPARE(readFile(dir + "/Im1.jpg"), QByteArray("obraz"));
+        QCOMPARE(readFile(dir + "/Notatki.txt"), QByteArray("notatki"));
+    }
+
     void wrongUseGivesExitCode2()
     {
         QString out, err;
@@ -411,7 +477,7 @@ private slots:
         QCOMPARE(pak::run({ "--help" }, outStream, errStream), 0);
         QVERIFY(err.isEmpty());
         QVERIFY(out.startsWith("Użycie:\n"));
-        for (const char* command : { "create", "verify", "list", "extract", "pack-raw", "to1250", "--help" })
+        for (const char* command : { "create", "verify", "list", "extract", "extract --nadpisz", "pack-raw", "to1250", "--help" })
             QVERIFY2(out.contains(QStringLiteral("  lumora-pak %1 ").arg(QLatin1String(command))), command);
     }
 };

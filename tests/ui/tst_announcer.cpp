@@ -87,6 +87,43 @@ private slots:
         speech->flush(); // nothing waiting: nothing shown
         QCOMPARE(shows, 2);
     }
+
+    // A window opened again says only what it says now: the notification
+    // of its last opening does not appear with it (a screen reader would
+    // speak it first), nor does a sentence still waiting when it closed.
+    void reopenedWindowDoesNotRepeatItsLastText()
+    {
+        QWidget window;
+        auto* speech = new ui::Announcer(&window);
+        window.show();
+        QWidget* notice = speech->findChild<QWidget*>();
+        speech->say(QStringLiteral("Rekordy w świecie przyrody"));
+        speech->flush();
+        QVERIFY(notice->isVisible());
+        speech->say(QStringLiteral("Pytanie numer: 3"));
+        window.hide();
+        QStringList heard;
+        connect(speech, &ui::Announcer::said, this, [&](const QString& t) { heard << t; });
+        int shows = 0;
+        struct ShowCounter : QObject {
+            int& shows;
+            explicit ShowCounter(int& s) : shows(s) { }
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                shows += e->type() == QEvent::Show;
+                return false;
+            }
+        } counter(shows);
+        notice->installEventFilter(&counter);
+        window.show();
+        QTest::qWait(2 * ui::Announcer::SpeakDelayMs);
+        QCOMPARE(shows, 0);
+        QVERIFY(!notice->isVisible());
+        QVERIFY(heard.isEmpty());
+        speech->say(QStringLiteral("Sprawdź, ile wiesz"));
+        QTRY_COMPARE(heard, QStringList { QStringLiteral("Sprawdź, ile wiesz.") });
+        QCOMPARE(shows, 1);
+    }
 };
 
 QTEST_MAIN(TestAnnouncer)

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QtTest>
 
 using namespace lumora::ui;
@@ -68,6 +69,18 @@ class TestTranslations : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY2(loadQtPolish(*qApp), "qt6-translations-l10n is not installed"); }
+
+    // Under a system language other than Polish (the tests run under C or
+    // C.UTF-8) the file dialogs' sizes, dates and type names are Polish.
+    void numbersDatesAndFileTypesArePolish()
+    {
+        const QLocale locale;
+        QCOMPARE(locale.language(), QLocale::Polish);
+        QCOMPARE(locale.formattedDataSize(3754000), QStringLiteral("3,58 MiB"));
+        QCOMPARE(locale.toString(QDate(2027, 1, 4), QStringLiteral("d MMM yyyy")), QStringLiteral("4 sty 2027"));
+        const QString jpeg = QMimeDatabase().mimeTypeForName(QStringLiteral("image/jpeg")).comment();
+        QVERIFY2(!jpeg.contains(QStringLiteral("image"), Qt::CaseInsensitive), qPrintable(jpeg));
+    }
 
     void editMenuIsPolish()
     {

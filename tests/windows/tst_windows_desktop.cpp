@@ -2,6 +2,7 @@
 // The sounds go to Windows' PlaySound straight from memory, waiting where
 // the quiz waits; the screen reader is found through Windows' own flag.
 #include "ui/QtServices.h"
+#include "ui/ScreenReaderWatch.h"
 #include "ui/WindowsDesktop.h"
 
 #include <QFile>
@@ -144,6 +145,24 @@ private slots:
         QVERIFY(screenReaderRunning());
         QVERIFY(ScreenReaderFlag::set(FALSE));
         QVERIFY(!screenReaderRunning());
+    }
+
+    // The watch the program uses tells a screen reader that starts or ends
+    // while it runs, once each.
+    void watchFollowsTheFlag()
+    {
+        ScreenReaderFlag saved;
+        QVERIFY(ScreenReaderFlag::set(FALSE));
+        ScreenReaderWatch watch;
+        QList<bool> told;
+        watch.setHandler([&](bool running) { told.append(running); });
+        watch.start();
+        QVERIFY(!watch.running());
+        QVERIFY(ScreenReaderFlag::set(TRUE));
+        QTRY_VERIFY_WITH_TIMEOUT(watch.running(), 3 * ScreenReaderWatch::PollMs);
+        QVERIFY(ScreenReaderFlag::set(FALSE));
+        QTRY_VERIFY_WITH_TIMEOUT(!watch.running(), 3 * ScreenReaderWatch::PollMs);
+        QCOMPARE(told, (QList<bool> { true, false }));
     }
 };
 

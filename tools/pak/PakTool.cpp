@@ -88,6 +88,23 @@ Result<QStringList> readTeacherLines(const QString& path, const QString& fileNam
     return splitTextLines(*text);
 }
 
+// Opens a set for list and extract: what is wrong with a file that is no
+// set archive, or empty when it opened. An empty file reads as an archive
+// without members, which is no set either.
+QString openSetArchive(TVfsPAK& pak, const QString& path)
+{
+    auto opened = pak.Open(path, fmOpenRead);
+    if (!opened)
+        return opened.error().message;
+    if (!*opened)
+        return QStringLiteral("%1: to nie jest archiwum").arg(path);
+    if (pak.Names().isEmpty())
+        return QFileInfo(path).size() == 0
+            ? QStringLiteral("%1: plik jest pusty (0 bajtów); to nie jest zestaw obrazków").arg(path)
+            : QStringLiteral("%1: archiwum jest puste, nie ma w nim żadnego pliku").arg(path);
+    return {};
+}
+
 Status writeBytes(const QString& path, const QByteArray& bytes)
 {
     if (const QString why = writeWholeFile(path, bytes); !why.isEmpty())
@@ -237,17 +254,13 @@ QStringList packRaw(const QString& outFile, const QStringList& files, RawTexts t
     return {};
 }
 
-QStringList extractSet(const QString& setFile, const QString& dirPath)
+QStringList extractSet(const QString& setFile, const QString& dirPath, Overwrite overwrite)
 {
     TVfsPAK pak;
-    auto opened = pak.Open(setFile, fmOpenRead);
-    if (!opened)
-        return { opened.error().message };
-    if (!*opened)
-        return { QStringLiteral("%1: to nie jest archiwum").arg(setFile) };
-    if (!QDir().mkpath(dirPath))
-        return { QStringLiteral("%1: nie można utworzyć folderu").arg(dirPath) };
+    if (const QString problem = openSetArchive(pak, setFile); !problem.isEmpty())
+        return { problem };
     QStringList problems;
+    QList<int> members;
     QSet<QString> written;
     for (int i = 0; i < pak.Names().size(); ++i) {
         const QString name = pak.Names().at(i);
@@ -260,6 +273,28 @@ QStringList extractSet(const QString& setFile, const QString& dirPath)
         if (written.contains(name.toLower()))
             continue; // the program reads only the first entry of a name
         written.insert(name.toLower());
+        members.append(i);
+    }
+    // A teacher's own files are never replaced unasked, nor are files that
+    // differ only in capitals (the program finds either).
+    if (overwrite == Overwrite::No) {
+        QStringList there;
+        for (const QString& entry : QDir(dirPath).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (written.contains(entry.toLower()))
+                there.append(QDir(dirPath).filePath(entry));
+        if (!there.isEmpty()) {
+            for (const QString& path : there)
+                problems.append(QStringLiteral("%1: plik już jest w folderze").arg(path));
+            problems.append(QStringLiteral("Nic nie rozpakowano. By zastąpić te pliki plikami zestawu: "
+                                           "lumora-pak extract --nadpisz %1 %2")
+                                .arg(setFile, dirPath));
+            return problems;
+        }
+    }
+    if (!QDir().mkpath(dirPath))
+        return { QStringLiteral("%1: nie można utworzyć folderu").arg(dirPath) };
+    for (const int i : members) {
+        const QString name = pak.Names().at(i);
         auto bytes = pak.ExtractAt(i);
         if (!bytes) {
             problems.append(bytes.error().message);
@@ -363,11 +398,8 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     if (command == QLatin1String("list") && args.size() == 2) {
         TVfsPAK pak;
-        auto opened = pak.Open(args[1], fmOpenRead);
-        if (!opened)
-            return finish({ opened.error().message }, {});
-        if (!*opened)
-            return finish({ QStringLiteral("%1: to nie jest archiwum").arg(args[1]) }, {});
+        if (const QString problem = openSetArchive(pak, args[1]); !problem.isEmpty())
+            return finish({ problem }, {});
         QStringList problems;
         for (int i = 0; i < pak.Names().size(); ++i) {
             auto bytes = pak.ExtractAt(i);
@@ -378,8 +410,10 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
         }
         return finish(problems, {});
     }
-    if (command == QLatin1String("extract") && args.size() == 3)
+    if (command == QLatin1String("extract") && args.size() == 3 && !args[1].startsWith(QLatin1String("--")))
         return finish(extractSet(args[1], args[2]), {});
+    if (command == QLatin1String("extract") && args.size() == 4 && args[1] == QLatin1String("--nadpisz"))
+        return finish(extractSet(args[2], args[3], Overwrite::Yes), {});
     if (command == QLatin1String("pack-raw") && args.size() >= 4 && args[1] == QLatin1String("--1250"))
         return finish(packRaw(args[2], args.mid(3), RawTexts::To1250), {});
     if (command == QLatin1String("pack-raw") && args.size() >= 3 && !args[1].startsWith(QLatin1String("--")))

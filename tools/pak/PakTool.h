@@ -6,7 +6,8 @@
 //   lumora-pak create SET.dat FOLDER    pack a folder (Teksty.txt + pictures, Pytania.txt)
 //   lumora-pak verify SET.dat           check a packed set
 //   lumora-pak list SET.dat             list the members
-//   lumora-pak extract SET.dat DIR      unpack the members into DIR
+//   lumora-pak extract SET.dat DIR      unpack the members into DIR (never over a file)
+//   lumora-pak extract --nadpisz SET.dat DIR   the same, replacing files already there
 //   lumora-pak pack-raw OUT.dat FILE... pack files as they are (texts in 1250)
 //   lumora-pak to1250 IN.txt OUT.txt    convert a text to Windows-1250
 //   lumora-pak pytania FILE...          print the quiz questions read from teachers' files
@@ -37,7 +38,10 @@ QStringList verifySet(const QString& setFile, QString* summary = nullptr, QStrin
 // naturalists' archive is packed so from UTF-8 sources).
 enum class RawTexts { AsTheyAre, To1250 };
 QStringList packRaw(const QString& outFile, const QStringList& files, RawTexts texts = RawTexts::AsTheyAre);
-QStringList extractSet(const QString& setFile, const QString& dir);
+// Unpacking writes nothing when a file it would write is in `dir` already,
+// unless told to replace such files.
+enum class Overwrite { No, Yes };
+QStringList extractSet(const QString& setFile, const QString& dir, Overwrite overwrite = Overwrite::No);
 QStringList convertTextTo1250(const QString& inFile, const QString& outFile);
 // The questions understood in each file, one record a line on `out` (so
 // that `> Pytania.txt` makes a set's file); on `err`, in step with them, the

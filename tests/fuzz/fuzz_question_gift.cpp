@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Moodle's GIFT format (escapes, braces, weights, titles) read whatever the
+// text holds.
+
+#include "FuzzQuestions.h"
+
+#include "packing/MoodleFormats.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    lumora::packing::reading::Collector out({});
+    lumora::packing::reading::readGift(text, out);
+    lumora::fuzz::checkResult(out.finish(lumora::packing::QuestionFormat::Gift, QStringLiteral("gift.txt")));
+    return 0;
+}
