@@ -40,3 +40,5 @@ void ScreenReaderWatch::update()
 }
 
 } // namespace lumora::ui
+
+#include "moc_ScreenReaderWatch.cpp"

@@ -16,8 +16,8 @@ cores=$(nproc)
 # compiler cache: the SDK (scripts/windows/sdk.sh) and the Windows build,
 # setup and tests (scripts/windows/test.sh with the SDK current). Scaled
 # by the cores there are, up to 8 (the jobs the scripts use).
-sdk_2core=@SDK_2CORE@
-rest_2core=@REST_2CORE@
+sdk_2core=1120   # 18.7 min: fetching the sources and building, 2 jobs
+rest_2core=600   # the build alone took 220 s; setup and tests estimated from 4 cores
 jobs=$(( cores < 8 ? cores : 8 ))
 need=$(( rest_2core * 2 / jobs ))
 if ! scripts/windows/sdk.sh --check >/dev/null; then

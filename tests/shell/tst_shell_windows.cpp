@@ -31,6 +31,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <climits>
+#include <QDir>
 #include <QtTest>
 
 using namespace lumora;
@@ -564,7 +565,8 @@ private slots:
         QVERIFY(d->CDziennik->isEnabled());
         d->CDziennik->click();
         d->BWprowadz->click();
-        QCOMPARE(m_data.wyniki, QStringLiteral("/mnt/wyniki klasy"));
+        // Kept as the system writes folders (backslashes on Windows).
+        QCOMPARE(m_data.wyniki, QDir::toNativeSeparators(QStringLiteral("/mnt/wyniki klasy")));
         QCOMPARE(m_data.dziennik, 1);
 
         // Off again: neither is kept.
@@ -573,7 +575,8 @@ private slots:
         d->CWyniki->click();
         QVERIFY(!d->CDziennik->isEnabled());
         d->BAnuluj->click();
-        QCOMPARE(m_data.wyniki, QStringLiteral("/mnt/wyniki klasy"));
+        // Kept as the system writes folders (backslashes on Windows).
+        QCOMPARE(m_data.wyniki, QDir::toNativeSeparators(QStringLiteral("/mnt/wyniki klasy")));
         d->showForm();
         d->CWyniki->click();
         d->BWprowadz->click();
