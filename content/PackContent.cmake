@@ -11,8 +11,18 @@
 #   help/*.jpg                       -> beside Lumora.html (the help's pictures)
 # Any of these may be missing; what is there is made. The target is built
 # with ALL.
+#
+# A cross build (Windows) runs the packer of a Linux build folder,
+# LUMORA_HOST_PAK (the lumora-pak of a Linux build), instead of its own.
 function(lumora_pack_content target)
   cmake_parse_arguments(C "" "SOURCE;DESTINATION" "" ${ARGN})
+  if(CMAKE_CROSSCOMPILING)
+    set(pak ${LUMORA_HOST_PAK})
+    set(pak_depends ${pak})
+  else()
+    set(pak lumora-pak)
+    set(pak_depends lumora-pak)
+  endif()
   set(outputs)
 
   file(GLOB set_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${C_SOURCE}/sets/*)
@@ -38,8 +48,8 @@ function(lumora_pack_content target)
     set(set_out ${C_DESTINATION}/Data/${name}.dat)
     add_custom_command(OUTPUT ${set_out}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${C_DESTINATION}/Data
-      COMMAND lumora-pak create ${set_out} ${dir}
-      DEPENDS lumora-pak ${set_files}
+      COMMAND ${pak} create ${set_out} ${dir}
+      DEPENDS ${pak_depends} ${set_files}
       COMMENT "Packing the picture set \"${name}\""
       VERBATIM)
     list(APPEND outputs ${set_out})
@@ -59,8 +69,8 @@ function(lumora_pack_content target)
     set(mens_out ${C_DESTINATION}/Varia/Mens.dat)
     add_custom_command(OUTPUT ${mens_out}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${C_DESTINATION}/Varia
-      COMMAND lumora-pak pack-raw --1250 ${mens_out} ${naturalist_files}
-      DEPENDS lumora-pak ${naturalist_files}
+      COMMAND ${pak} pack-raw --1250 ${mens_out} ${naturalist_files}
+      DEPENDS ${pak_depends} ${naturalist_files}
       COMMENT "Packing the naturalists' archive"
       VERBATIM)
     list(APPEND outputs ${mens_out})
@@ -68,8 +78,8 @@ function(lumora_pack_content target)
 
   if(EXISTS ${C_SOURCE}/Wstep.txt)
     add_custom_command(OUTPUT ${C_DESTINATION}/Wstep.txt
-      COMMAND lumora-pak to1250 ${C_SOURCE}/Wstep.txt ${C_DESTINATION}/Wstep.txt
-      DEPENDS lumora-pak ${C_SOURCE}/Wstep.txt
+      COMMAND ${pak} to1250 ${C_SOURCE}/Wstep.txt ${C_DESTINATION}/Wstep.txt
+      DEPENDS ${pak_depends} ${C_SOURCE}/Wstep.txt
       VERBATIM)
     list(APPEND outputs ${C_DESTINATION}/Wstep.txt)
   endif()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/FileReason.h"
 
+#include "data/DiskFile.h"
+
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -28,9 +30,14 @@ const Cause kCauses[] = {
     { EPERM, "brak uprawnień" },
     { EISDIR, "to jest folder, a nie plik" },
     { ENOSPC, "brak miejsca na dysku" },
+#ifdef EDQUOT
     { EDQUOT, "brak miejsca na dysku" },
+#endif
     { EFBIG, "brak miejsca na dysku" },
     { EROFS, "nośnik jest tylko do odczytu" },
+#ifdef _WIN32
+    { EBUSY, "plik jest otwarty w innym programie" },
+#endif
 };
 
 const char* const kGeneralReason = "błąd dostępu do pliku";
@@ -51,6 +58,10 @@ QString fileErrorReason(const QFileDevice& file)
     if (!file.fileName().isEmpty() && QFileInfo(file.fileName()).isDir())
         return fileErrorReason(EISDIR);
     const QString text = file.errorString();
+#ifdef _WIN32
+    if (const int code = errnoForWindowsErrorText(text))
+        return fileErrorReason(code);
+#endif
     for (const Cause& c : kCauses)
         if (text == QString::fromLocal8Bit(std::strerror(c.errnoCode)))
             return QString::fromUtf8(c.reason);

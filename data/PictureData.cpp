@@ -73,11 +73,48 @@ QStringList PictureData::scanSetFileNames(const QString& folder)
         if (name.endsWith(QLatin1String("dat"), Qt::CaseInsensitive) && !entry.isDir())
             names.append(name);
     }
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int byLetters = a.compare(b, Qt::CaseInsensitive);
-        return byLetters != 0 ? byLetters < 0 : a < b;
-    });
+    std::sort(names.begin(), names.end(), bySetName);
     return names;
+}
+
+bool PictureData::bySetName(const QString& a, const QString& b)
+{
+    const int byLetters = a.compare(b, Qt::CaseInsensitive);
+    return byLetters != 0 ? byLetters < 0 : a < b;
+}
+
+PictureData::SetList PictureData::scanSetFolders(const QStringList& folders)
+{
+    struct Entry {
+        QString fileName, path;
+    };
+    auto baseName = [](const QString& fileName) { return fileName.left(fileName.lastIndexOf(u'.')); };
+    QList<Entry> entries;
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        for (const QString& name : scanSetFileNames(folder)) {
+            entries.removeIf([&](const Entry& e) {
+                return baseName(e.fileName).compare(baseName(name), Qt::CaseInsensitive) == 0;
+            });
+            entries.append({ name, dir.filePath(name) });
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return bySetName(a.fileName, b.fileName); });
+    SetList list;
+    for (const Entry& e : std::as_const(entries)) {
+        list.fileNames.append(e.fileName);
+        list.paths.append(e.path);
+        list.names.append(baseName(e.fileName));
+    }
+    return list;
+}
+
+void PictureData::addMoreSetFolders()
+{
+    SetList list = scanSetFolders(QStringList { DataFolder } + m_moreSetFolders);
+    m_setFileNames = std::move(list.fileNames);
+    m_setPaths = std::move(list.paths);
+    SetFiles = std::move(list.names);
 }
 
 QString PictureData::chooserItem(int number, const QString& setName)
@@ -104,6 +141,8 @@ QString PictureData::setArchivePath(int index) const
         return {};
     // The listed name opens the file whatever the letter case of its
     // extension; a list made without the scan falls back to ".dat".
+    if (index < m_setPaths.size())
+        return m_setPaths.at(index);
     if (index < m_setFileNames.size())
         return DataFolder + m_setFileNames.at(index);
     return DataFolder + SetFiles.at(index) + QStringLiteral(".dat");
@@ -146,6 +185,9 @@ Status PictureData::OpenPictureData(const QString& programDir, Settings& setting
     m_folderProblem = folderListingProblem(DataFolder);
     m_setFileNames = scanSetFileNames(DataFolder);
     SetFiles = ScanSetFiles(DataFolder);
+    m_setPaths.clear();
+    if (!m_moreSetFolders.isEmpty())
+        addMoreSetFolders();
     SetCount = int(SetFiles.size());
     Status saved = success();
     if (!m_folderProblem.isEmpty()) {
@@ -176,6 +218,7 @@ void PictureData::ClosePictureData()
     m_questionsOnly = false;
     SetFiles.clear();
     m_setFileNames.clear();
+    m_setPaths.clear();
     SetCount = 0;
 }
 

@@ -87,6 +87,17 @@ public:
     static QStringList scanSetFileNames(const QString& folder);
     // The same names as base names (extension removed from the last ".").
     static QStringList ScanSetFiles(const QString& folder);
+    // The order of those names.
+    static bool bySetName(const QString& a, const QString& b);
+    // The sets of several folders in one list, in that order: a set in a
+    // later folder replaces one of the same name (letter case aside) in an
+    // earlier one.
+    struct SetList {
+        QStringList names; // as SetFiles
+        QStringList fileNames; // as the folders listed them
+        QStringList paths;
+    };
+    static SetList scanSetFolders(const QStringList& folders);
 
     // The path of set `index` of SetFiles, by the name under which the folder
     // listed it ("ZESTAW.DAT" stays in capitals), or empty when there is none.
@@ -99,6 +110,10 @@ public:
     void setBoxes(MessageBoxes* boxes) { m_boxes = boxes; }
     void setWaits(Waits* waits) { m_waits = waits; }
     void setSettings(Settings* settings) { m_settings = settings; }
+    // Folders whose sets are listed too, after ProgramDir/Data: a set in a
+    // later folder replaces one of the same name (letter case aside) in an
+    // earlier one (data/UserFolders.h). None by default.
+    void setMoreSetFolders(const QStringList& folders) { m_moreSetFolders = folders; }
 
     QString DataFolder;
     TVfsPAK SetArchive;
@@ -119,6 +134,10 @@ private:
     QString m_programDir;
     // The file names behind SetFiles, as the folder listed them.
     QStringList m_setFileNames;
+    // Their paths, when sets come from more than one folder.
+    QStringList m_setPaths;
+    QStringList m_moreSetFolders;
+    void addMoreSetFolders();
     // Why the Data folder gave no sets when it could not be listed.
     QString m_folderProblem;
     // The last caption file that failed was there but held no line.

@@ -2,6 +2,7 @@
 #include "data/Settings.h"
 
 #include "data/Cp1250.h"
+#include "data/DiskFile.h"
 #include "data/FileReason.h"
 #include "data/TextLines.h"
 #include "services/Services.h"
@@ -31,6 +32,7 @@ bool closeFile(int fd)
     return ::close(fd) == 0 || errno == EINTR;
 }
 
+#ifndef _WIN32
 // The permissions a new file gets: those of the file it replaces, else the
 // usual ones for a new file.
 mode_t newFileMode(const QByteArray& target)
@@ -42,6 +44,7 @@ mode_t newFileMode(const QByteArray& target)
     ::umask(mask);
     return 0666 & ~mask;
 }
+#endif
 
 } // namespace
 
@@ -131,7 +134,7 @@ QByteArray settingsFileText(const Settings& s)
 
 SettingsStore::SettingsStore(Settings& settings)
     : m_settings(settings)
-    , m_flush([](int fd) { return ::fsync(fd) == 0; })
+    , m_flush([](int fd) { return flushToDisk(fd); })
 {
 }
 
@@ -209,16 +212,20 @@ int SettingsStore::writeThroughTemporaryFile(const QByteArray& text, bool& folde
         folderRefused = true;
         return errno;
     }
+#ifdef _WIN32
+    (void)target; // Windows gives the file its folder's permissions
+#else
     (void)::fchmod(fd, newFileMode(target));
+#endif
     bool ok = writeAll(fd, text) && m_flush(fd);
     int error = errno;
     if (!closeFile(fd) && ok) {
         ok = false;
         error = errno;
     }
-    if (ok && ::rename(temporary.constData(), target.constData()) != 0) {
-        ok = false;
-        error = errno;
+    if (ok) {
+        error = replaceFile(QFile::decodeName(temporary), fileName());
+        ok = error == 0;
     }
     if (ok)
         return 0;
@@ -230,7 +237,12 @@ int SettingsStore::writeInPlace(const QByteArray& text)
 {
     // Written over the old content and then cut to length: a file whose
     // folder takes no new file is never created or emptied first.
-    const int fd = ::open(QFile::encodeName(fileName()).constData(), O_WRONLY | O_CLOEXEC);
+#ifdef _WIN32
+    constexpr int flags = O_WRONLY | O_BINARY;
+#else
+    constexpr int flags = O_WRONLY | O_CLOEXEC;
+#endif
+    const int fd = ::open(QFile::encodeName(fileName()).constData(), flags);
     if (fd < 0)
         return errno;
     bool ok = writeAll(fd, text) && ::ftruncate(fd, text.size()) == 0 && m_flush(fd);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramFolder.h"
 
+#include "data/UserFolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +11,11 @@ namespace lumora::editor {
 
 QString programDataFolder(const QString& editorDir, const QProcessEnvironment& env)
 {
+#ifdef Q_OS_WIN
+    // The program folder is installed read-only: the user's own sets go to
+    // the folder of theirs that Lumora lists too.
+    return windowsFolders(editorDir, env).ownSets;
+#endif
     const QDir dir(editorDir);
     if (QFileInfo(dir.filePath(QStringLiteral("lumora"))).isFile() && QFileInfo(dir.filePath(QStringLiteral("Data"))).isDir())
         return QDir::cleanPath(dir.filePath(QStringLiteral("Data")));
@@ -28,11 +35,22 @@ bool isProgramDataFolder(const QString& folder, const QString& programData)
     if (QDir::cleanPath(dir.absoluteFilePath()) == QDir::cleanPath(QFileInfo(programData).absoluteFilePath()))
         return true;
     const QDir parent(dir.absolutePath()); // the folder that holds `folder`
-    return dir.fileName() == QLatin1String("Data") && QFileInfo(parent.filePath(QStringLiteral("lumora"))).isFile();
+#ifdef Q_OS_WIN
+    const QString program = QStringLiteral("lumora.exe");
+#else
+    const QString program = QStringLiteral("lumora");
+#endif
+    return dir.fileName() == QLatin1String("Data") && QFileInfo(parent.filePath(program)).isFile();
 }
 
 bool webBrowserInstalled(const QProcessEnvironment& env)
 {
+#ifdef Q_OS_WIN
+    // Windows opens a page with the default browser, or says it has none
+    // through the failing open itself.
+    (void)env;
+    return true;
+#endif
     const QStringList path = env.value(QStringLiteral("PATH")).split(u':', Qt::SkipEmptyParts);
     auto found = [&](const QString& program) {
         if (program.startsWith(u'/'))

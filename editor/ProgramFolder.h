@@ -5,7 +5,8 @@
 // its next start: the Data folder of the runnable program folder when the
 // editor runs from one (the program and Data/ beside the editor), otherwise
 // the per-user folder the installed program's launcher prepares,
-// ${XDG_DATA_HOME:-~/.local/share}/lumora/Data.
+// ${XDG_DATA_HOME:-~/.local/share}/lumora/Data. On Windows, where the
+// program folder is read-only, the user's own %LOCALAPPDATA%\Lumora\Data.
 //
 //   QString data = programDataFolder(QCoreApplication::applicationDirPath(),
 //                                    QProcessEnvironment::systemEnvironment());

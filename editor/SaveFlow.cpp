@@ -9,6 +9,7 @@
 #include "SetFile.h"
 #include "ShortList.h"
 #include "data/PictureData.h"
+#include "data/UserFolders.h"
 #include "packing/CaptionRules.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QStatusBar>
 
@@ -186,8 +188,20 @@ void SaveFlow::saveInProgramFolder()
 QString SaveFlow::whereInTheChooser(const QString& path) const
 {
     // Lumora numbers the sets of its Data folder in the order of their
-    // names, as it lists them in the chooser.
-    const QStringList sets = PictureData::ScanSetFiles(QFileInfo(path).absolutePath());
+    // names, as it lists them in the chooser; on Windows those of the
+    // program's, the shared and the user's own folder together.
+    const QString folder = QFileInfo(path).absolutePath();
+#ifdef Q_OS_WIN
+    QStringList folders
+        = programFolders(QCoreApplication::applicationDirPath(), QProcessEnvironment::systemEnvironment()).setFolders;
+    const bool listed = std::any_of(folders.cbegin(), folders.cend(),
+        [&](const QString& f) { return QDir(f) == QDir(folder); });
+    if (!listed)
+        folders = QStringList { folder };
+    const QStringList sets = PictureData::scanSetFolders(folders).names;
+#else
+    const QStringList sets = PictureData::ScanSetFiles(folder);
+#endif
     const QString name = QFileInfo(path).completeBaseName();
     const int index = int(sets.indexOf(name));
     if (index < 0)

@@ -5,6 +5,7 @@
 #include "packing/PicturePrep.h"
 
 #include "data/Cp1250.h"
+#include "data/DiskFile.h"
 #include "data/QuestionRecord.h"
 #include "data/FileReason.h"
 #include "packing/PakWriter.h"
@@ -20,10 +21,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <signal.h>
 #include <unistd.h>
+#endif
 
 namespace lumora::packing {
 
@@ -115,6 +119,24 @@ QList<PreparedPicture> PictureBatch::results() const
 
 namespace {
 
+// Whether a process with the number still runs.
+bool processRunning(qint64 pid)
+{
+#ifdef _WIN32
+    if (pid <= 0 || pid > qint64(std::numeric_limits<DWORD>::max()))
+        return false;
+    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process)
+        return ::GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD code = 0;
+    const bool running = ::GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    ::CloseHandle(process);
+    return running;
+#else
+    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+#endif
+}
+
 QString systemError()
 {
     return fileErrorReason(errno);
@@ -147,8 +169,7 @@ int removeStaleTemporaries(const QString& folder)
         // A file of a save still running (in this or another program) is
         // left alone.
         const qint64 pid = m.captured(1).toLongLong();
-        const bool running = pid == QCoreApplication::applicationPid()
-            || (pid > 0 && pid <= std::numeric_limits<pid_t>::max() && (::kill(pid_t(pid), 0) == 0 || errno == EPERM));
+        const bool running = pid == QCoreApplication::applicationPid() || processRunning(pid);
         if (running)
             continue;
         if (QFile::remove(dir.filePath(name)))
@@ -158,17 +179,6 @@ int removeStaleTemporaries(const QString& folder)
 }
 
 namespace {
-
-// The directory entry of a renamed file reaches the disk only when the
-// directory itself is flushed.
-void syncDirectory(const QString& dir)
-{
-    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 
 // The lines as a text file of the program: Windows-1250, CR LF.
 Result<QByteArray> cp1250Text(const QStringList& lines, const QString& fileName)
@@ -242,27 +252,33 @@ bool writeSetFile(const QString& path, const SetFileContents& contents, QString*
     // ".tmp", so that such a file is never listed as a set (sets are the
     // names ending in "dat").
     removeStaleTemporaries(dir);
-    QTemporaryFile temp(tempTemplate(target));
-    if (!temp.open())
-        return fail(QStringLiteral("%1: nie można utworzyć pliku tymczasowego (%2)").arg(dir, fileErrorReason(temp)));
-    if (!writeAll(temp.handle(), bytes))
-        return fail(QStringLiteral("%1: nie można zapisać (%2)").arg(path, systemError()));
-    if (::fsync(temp.handle()) != 0)
-        return fail(QStringLiteral("%1: nie można zapisać na dysk (%2)").arg(path, systemError()));
-    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
-    if (target.exists())
-        permissions = target.permissions();
-    temp.setPermissions(permissions);
-    temp.close();
+    QString temporary;
+    {
+        QTemporaryFile temp(tempTemplate(target));
+        if (!temp.open())
+            return fail(QStringLiteral("%1: nie można utworzyć pliku tymczasowego (%2)").arg(dir, fileErrorReason(temp)));
+        if (!writeAll(temp.handle(), bytes))
+            return fail(QStringLiteral("%1: nie można zapisać (%2)").arg(path, systemError()));
+        if (!flushToDisk(temp.handle()))
+            return fail(QStringLiteral("%1: nie można zapisać na dysk (%2)").arg(path, systemError()));
+        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        if (target.exists())
+            permissions = target.permissions();
+        temp.setPermissions(permissions);
+        temp.setAutoRemove(false);
+        temporary = temp.fileName();
+    } // Closed only here: Windows keeps a temporary file open as long as its object, and replaces no open file.
 
     QStringList problems;
-    if (!verifySetFile(temp.fileName(), &problems))
+    if (!verifySetFile(temporary, &problems)) {
+        QFile::remove(temporary);
         return fail(QStringLiteral("%1: zapisany zestaw nie przeszedł sprawdzenia: %2").arg(path, problems.join(QStringLiteral("; "))));
-
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-        return fail(QStringLiteral("%1: nie można zapisać (%2)").arg(path, systemError()));
-    temp.setAutoRemove(false);
-    syncDirectory(dir);
+    }
+    if (const int replaced = replaceFile(temporary, target.absoluteFilePath())) {
+        QFile::remove(temporary);
+        return fail(QStringLiteral("%1: nie można zapisać (%2)").arg(path, fileErrorReason(replaced)));
+    }
+    syncFolder(dir);
     return true;
 }
 

@@ -2,6 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages needed to build, run and test Lumora.
 # Runs apt-get only for what is missing; uses sudo when not root.
+# --windows adds what the Windows build needs (scripts/windows/): the
+# mingw-w64 compiler and its zlib, nasm, wine64, NSIS and the tools that
+# sign the setup.
 # qt6-declarative-dev: Debian 12's qt6-speech-dev headers and CMake package
 # need its QML integration header, though the package does not depend on it.
 # libquazip1-qt6-dev: the zip container of the workbooks and documents the
@@ -26,6 +29,13 @@ packages=(
   libquazip1-qt6-dev
   lintian appstream man-db
 )
+if [ "${1:-}" = --windows ]; then
+  packages+=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
+    nasm ninja-build dpkg-dev xz-utils
+    wine wine64 nsis osslsigncode
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -16,6 +16,7 @@
 #include "data/PictureData.h"
 #include "shell/ProgramState.h"
 #include "data/Settings.h"
+#include "data/UserFolders.h"
 #endif
 
 namespace lumora::shell {
@@ -65,7 +66,15 @@ public:
     int Dziennik() const override { return m_settings.Dziennik; }
     void setDziennik(int v) override { m_settings.Dziennik = v; }
     int SetCount() const override { return m_pictures.SetCount; }
-    Status LoadSettings(const QString& programDir) override { return m_store.LoadSettings(programDir); }
+    Status LoadSettings(const QString& programDir) override
+    {
+        const ProgramFolders folders = programFolders(programDir, QProcessEnvironment::systemEnvironment());
+        // A user's first start makes their folder (Windows).
+        if (folders.settings != programDir)
+            QDir().mkpath(folders.settings);
+        m_pictures.setMoreSetFolders(folders.setFolders.mid(1));
+        return m_store.LoadSettings(folders.settings);
+    }
     Status SaveSettings() override { return m_store.SaveSettings(); }
     Status OpenPictureData(const QString& programDir, QStringList& chooserItems) override
     {

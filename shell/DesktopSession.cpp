@@ -33,7 +33,7 @@ void watchStart(QtMsgType type, const QMessageLogContext& context, const QString
         g_previous(type, context, message);
 }
 
-bool named(const char* variable)
+[[maybe_unused]] bool named(const char* variable)
 {
     const char* value = std::getenv(variable);
     return value && *value;
@@ -55,8 +55,17 @@ QString noDesktopMessage(const char* program)
 void requireDesktopSession(const char* program)
 {
     g_program = program;
+#ifdef _WIN32
+    // Windows always has its desktop; only a failing start is watched there.
+    // Its letters are laid out by FreeType, as on Linux, so that every
+    // caption keeps the Linux build's width and wrapping (Windows' own
+    // engine hints the advances to whole pixels).
+    if (!named("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#else
     if (!named("QT_QPA_PLATFORM") && !named("DISPLAY") && !named("WAYLAND_DISPLAY"))
         endWithoutDesktop();
+#endif
     g_previous = qInstallMessageHandler(watchStart);
 }
 

@@ -27,6 +27,8 @@ QString noDesktopMessage(const char* program);
 // DISPLAY nor WAYLAND_DISPLAY, and no platform chosen through
 // QT_QPA_PLATFORM); otherwise watches the application object's start, which
 // can still fail (a display named but out of reach), for the same message.
+// On Windows, where there is always a desktop, it chooses the FreeType font
+// engine instead, unless QT_QPA_PLATFORM names a platform.
 void requireDesktopSession(const char* program);
 
 // Stops the watching once the application object exists.

@@ -422,13 +422,9 @@ void TForm1::LPomocClick()
 {
     // The help opens beside the program; a missing file is simply not
     // opened. Without a web browser to show it the pupil is told so, and
-    // where the file is, instead of seeing nothing happen.
-#ifdef Q_OS_WIN
-    const QString name = QStringLiteral("Lumora.chm");
-#else
-    const QString name = QStringLiteral("Lumora.html");
-#endif
-    const QFileInfo help(QDir::current().filePath(name));
+    // where the file is, instead of seeing nothing happen. Windows opens it
+    // in the default browser too.
+    const QFileInfo help(QDir::current().filePath(QStringLiteral("Lumora.html")));
     if (!help.exists() || !m_openHelp)
         return;
     const QUrl url = QUrl::fromLocalFile(help.absoluteFilePath());

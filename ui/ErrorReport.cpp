@@ -36,7 +36,9 @@ static QString describe(std::exception_ptr e)
     } catch (const Failure& f) {
         return f.text();
     } catch (const std::exception& ex) {
-        return QString::fromLocal8Bit(ex.what());
+        // Our own texts are UTF-8 in the sources, whatever the system's
+        // code page (on Windows the ANSI one).
+        return QString::fromUtf8(ex.what());
     } catch (...) {
         return QStringLiteral("Nieznany błąd");
     }

@@ -22,6 +22,12 @@ QFont programFont(int pixelSize, bool bold)
     f.setBold(bold);
     // Never a bitmap font or a synthesised face in its place.
     f.setStyleStrategy(QFont::PreferOutline);
+#ifdef Q_OS_WIN
+    // Light hinting, as Linux desktops draw it (fontconfig's hintslight):
+    // the letters' advances, and so every caption's width and wrapping,
+    // stay those of the Linux build.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return f;
 }
 

@@ -13,6 +13,10 @@
 #include <functional>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include "ui/WindowsDesktop.h"
+#endif
+
 namespace lumora::ui {
 
 // A modal box with one OK button and the given title.
@@ -54,6 +58,10 @@ public:
 // ALSA's default device; an output that never opens when ALSA is missing.
 std::unique_ptr<PcmOutput> makeSystemOutput();
 
+// The file of a sound ("Plum.wav", "Plim.wav") in the folder, the name
+// matched ignoring case; empty when there is none.
+QString findSoundFile(const QString& folder, Sound sound);
+
 // Plays "Plum" and "Plim" from WAVE resources found in a folder (the
 // program's own resources by default), the name matched ignoring case.
 // A worker thread feeds the device; a new request stops a sound still
@@ -85,7 +93,11 @@ private:
 struct QtServices {
     QtMessageBoxes boxes;
     QtWaits waits;
+#ifdef Q_OS_WIN
+    WindowsSoundPlayer sound;
+#else
     ResourceSoundPlayer sound;
+#endif
     // The speech service is made after start-up (ui/QtSpeech.h) and handed
     // to it then.
     ReadAloud reading;

@@ -9,6 +9,17 @@
 
 namespace lumora::ui {
 
+namespace {
+
+// Windows' own speech (SAPI), speech-dispatcher elsewhere.
+#ifdef Q_OS_WIN
+const QString kEngine = QStringLiteral("sapi");
+#else
+const QString kEngine = QStringLiteral("speechd");
+#endif
+
+} // namespace
+
 // Lives on the speech thread and owns the QTextToSpeech object there. It
 // tells the window's side what happens through queued signals.
 class SpeechWorker final : public QObject {
@@ -16,7 +27,7 @@ class SpeechWorker final : public QObject {
 public:
     void start()
     {
-        m_tts = new QTextToSpeech(QStringLiteral("speechd"), this);
+        m_tts = new QTextToSpeech(kEngine, this);
         // The speechd engine reports from speech-dispatcher's own thread.
         connect(m_tts, &QTextToSpeech::stateChanged, this, &SpeechWorker::ttsState, Qt::QueuedConnection);
         const SpeechState state = chooseVoice();
@@ -59,7 +70,7 @@ signals:
 private:
     SpeechState chooseVoice()
     {
-        if (m_tts->engine() != QLatin1String("speechd"))
+        if (m_tts->engine() != kEngine)
             return SpeechState::NoService;
         const QList<QLocale> locales = m_tts->availableLocales();
         if (locales.isEmpty())

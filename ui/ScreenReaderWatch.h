@@ -15,9 +15,15 @@
 //   ScreenReaderWatch watch;
 //   watch.setHandler([&](bool running) { reading.setScreenReader(running); });
 //   watch.start();
+//
+// On Windows, NVDA, Narrator and the other screen readers raise Windows'
+// own flag (SPI_GETSCREENREADER) while they run: the watch asks it at the
+// start and then every PollMs (ScreenReaderWatch_win.cpp).
 
-#include <QDBusConnection>
 #include <QObject>
+#ifndef Q_OS_WIN
+#include <QDBusConnection>
+#endif
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -31,8 +37,12 @@ class ScreenReaderWatch final : public QObject {
 public:
     // Asks the desktop's session bus.
     explicit ScreenReaderWatch(QObject* parent = nullptr);
+#ifndef Q_OS_WIN
     // Asks the given bus instead (tests give one of their own).
     explicit ScreenReaderWatch(const QDBusConnection& session, QObject* parent = nullptr);
+#else
+    static constexpr int PollMs = 1000;
+#endif
     ~ScreenReaderWatch() override;
 
     // Asks once and then follows the changes; later calls do nothing.
@@ -43,6 +53,7 @@ public:
     // Called with running() whenever it changes.
     void setHandler(std::function<void(bool)> handler) { m_handler = std::move(handler); }
 
+#ifndef Q_OS_WIN
     // Whether an application of this name on the accessibility bus is a
     // screen reader.
     static bool isScreenReaderName(const QString& applicationName);
@@ -50,19 +61,24 @@ public:
     // bus it is looked for again: it registers itself a moment after it
     // connects.
     static constexpr int RecheckDelayMs = 1000;
+#endif
 
+#ifndef Q_OS_WIN
 private slots:
     void statusChanged(const QString& interface, const QVariantMap& changed, const QStringList&);
     void busNameChanged(const QString& name, const QString& oldOwner, const QString& newOwner);
+#endif
 
 private:
+    void update();
+#ifndef Q_OS_WIN
     void watchDesktop();
     void connectAccessibilityBus(const QString& address);
     void askRegistry();
     void applicationsAnswered(unsigned round, bool screenReader);
-    void update();
 
     QDBusConnection m_session;
+#endif
     QString m_a11yName;
     bool m_started = false;
     bool m_enabled = false; // ScreenReaderEnabled

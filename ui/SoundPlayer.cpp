@@ -270,14 +270,19 @@ ResourceSoundPlayer::ResourceSoundPlayer(OutputFactory factory, QString folder)
 
 ResourceSoundPlayer::~ResourceSoundPlayer() = default;
 
-QString ResourceSoundPlayer::findSound(Sound sound) const
+QString findSoundFile(const QString& folder, Sound sound)
 {
     const QString wanted = soundName(sound) + QStringLiteral(".wav");
-    const QStringList names = QDir(m_folder).entryList(QDir::Files);
+    const QStringList names = QDir(folder).entryList(QDir::Files);
     for (const QString& n : names)
         if (n.compare(wanted, Qt::CaseInsensitive) == 0)
-            return QDir(m_folder).filePath(n);
+            return QDir(folder).filePath(n);
     return {};
+}
+
+QString ResourceSoundPlayer::findSound(Sound sound) const
+{
+    return findSoundFile(m_folder, sound);
 }
 
 std::shared_ptr<const WaveSound> ResourceSoundPlayer::load(Sound sound)

@@ -21,6 +21,9 @@ private slots:
     void programDataFolder();
     void webBrowserIsFound_data();
     void webBrowserIsFound();
+#ifdef Q_OS_WIN
+    void programDataFolderOnWindows();
+#endif
     void programDataFolderIsRecognised_data();
     void programDataFolderIsRecognised();
     void setFileNames_data();
@@ -40,6 +43,9 @@ void TestEditorPlaces::programDataFolder_data()
 
 void TestEditorPlaces::programDataFolder()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Linux's folders; Windows has its own (programDataFolderOnWindows)");
+#endif
     QFETCH(bool, runnable);
     QFETCH(QString, xdg);
     QFETCH(QString, expected);
@@ -70,6 +76,9 @@ void TestEditorPlaces::webBrowserIsFound_data()
 
 void TestEditorPlaces::webBrowserIsFound()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows itself finds the default browser");
+#endif
     QFETCH(QStringList, programs);
     QFETCH(QString, browserVariable);
     QFETCH(bool, found);
@@ -107,7 +116,11 @@ void TestEditorPlaces::programDataFolderIsRecognised()
     QTemporaryDir dir;
     for (const char* d : { "prog/Data", "other/Data", "documents/Data" })
         QVERIFY(QDir(dir.path()).mkpath(QLatin1String(d)));
+#ifdef Q_OS_WIN
+    QVERIFY(writeFile(dir.path() + "/other/lumora.exe", "MZ"));
+#else
     QVERIFY(writeFile(dir.path() + "/other/lumora", "#!"));
+#endif
     QCOMPARE(isProgramDataFolder(dir.path() + "/" + folder, dir.path() + "/prog/Data"), program);
 }
 
@@ -128,6 +141,22 @@ void TestEditorPlaces::setFileNames()
     QFETCH(QString, expected);
     QCOMPARE(setFileName(typed), expected);
 }
+
+#ifdef Q_OS_WIN
+// The program folder is read-only on Windows: the editor saves into the
+// user's own folder, which Lumora lists too, even when it runs from the
+// program folder.
+void TestEditorPlaces::programDataFolderOnWindows()
+{
+    QTemporaryDir dir;
+    const QString prog = dir.path() + "/prog";
+    QDir().mkpath(prog + "/Data");
+    QVERIFY(writeFile(prog + "/lumora.exe", "MZ"));
+    QProcessEnvironment env;
+    env.insert("LOCALAPPDATA", "C:\\Users\\Ola\\AppData\\Local");
+    QCOMPARE(editor::programDataFolder(prog, env), QStringLiteral("C:\\Users\\Ola\\AppData\\Local\\Lumora\\Data"));
+}
+#endif
 
 QTEST_MAIN(TestEditorPlaces)
 #include "tst_editor_places.moc"

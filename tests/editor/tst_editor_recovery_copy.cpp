@@ -9,6 +9,7 @@
 #include "SetFile.h"
 
 #include <QDataStream>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -151,12 +152,32 @@ void TestEditorRecoveryCopy::locksOfGoneEditorsAreRemoved()
     QVERIFY(QDir().mkpath(folder));
     // The number of a process that has ended, as a killed editor leaves it.
     QProcess ended;
+#ifdef Q_OS_WIN
+    ended.start("cmd", { "/c", "exit" });
+    QVERIFY(ended.waitForStarted());
+    const QByteArray deadPid = QByteArray::number(ended.processId());
+    QVERIFY(ended.waitForFinished());
+    ended.close(); // its handle would keep the ended process known to Windows
+#else
     ended.start("sh", { "-c", "echo $$" });
     QVERIFY(ended.waitForFinished());
     const QByteArray deadPid = ended.readAllStandardOutput().trimmed();
+#endif
+    // The computer's name as the lock files give it (Windows' own name,
+    // in capitals, there).
+    QByteArray host = QSysInfo::machineHostName().toUtf8();
+#ifdef Q_OS_WIN
+    {
+        QLockFile probe(dir.path() + "/probe.lock");
+        QVERIFY(probe.tryLock(0));
+        QFile written(dir.path() + "/probe.lock");
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        host = written.readAll().split('\n').value(2);
+    }
+#endif
     for (int i = 0; i < 3; ++i)
         QVERIFY(writeFile(folder + QStringLiteral("/%1-%2.lock").arg(QString::fromLatin1(deadPid)).arg(i),
-            deadPid + "\nlumora-zestawy\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+            deadPid + "\nlumora-zestawy\n" + host + "\n"));
     // A running editor's lock stays, with or without its copy.
     SetDocument doc;
     RecoveryCopy running(&doc, folder);

@@ -184,7 +184,13 @@ class TestHiDpi : public QObject {
         config.close();
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName());
+        QString configFile = config.fileName();
+#ifdef Q_OS_WIN
+        // The platform's options are split at colons: no drive letter.
+        if (configFile.size() > 2 && configFile.at(1) == u':')
+            configFile = configFile.mid(2);
+#endif
+        env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + configFile);
         env.insert("QT_SCALE_FACTOR", QString::number(scale));
         env.remove("QT_SCREEN_SCALE_FACTORS");
         env.remove("QT_ENABLE_HIGHDPI_SCALING");

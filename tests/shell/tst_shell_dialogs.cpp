@@ -2,6 +2,8 @@
 // The settings dialog and the set chooser, opened from the main window.
 #include "ShellWindowsFixture.h"
 
+#include <QDir>
+
 #include <QtTest>
 
 using namespace lumora;
@@ -241,7 +243,8 @@ private slots:
         QVERIFY(d->CDziennik->isEnabled());
         d->CDziennik->click();
         d->BWprowadz->click();
-        QCOMPARE(m_data.wyniki, QStringLiteral("/mnt/wyniki klasy"));
+        // Kept as the system writes folders (backslashes on Windows).
+        QCOMPARE(m_data.wyniki, QDir::toNativeSeparators(QStringLiteral("/mnt/wyniki klasy")));
         QCOMPARE(m_data.dziennik, 1);
 
         // Off again: neither is kept.
@@ -250,7 +253,7 @@ private slots:
         d->CWyniki->click();
         QVERIFY(!d->CDziennik->isEnabled());
         d->BAnuluj->click();
-        QCOMPARE(m_data.wyniki, QStringLiteral("/mnt/wyniki klasy"));
+        QCOMPARE(m_data.wyniki, QDir::toNativeSeparators(QStringLiteral("/mnt/wyniki klasy")));
         d->showForm();
         d->CWyniki->click();
         d->BWprowadz->click();
