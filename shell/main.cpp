@@ -2,6 +2,7 @@
 #include "data/PictureData.h"
 #include "data/ResultsFile.h"
 #include "data/Settings.h"
+#include "data/UserFolders.h"
 #include "shell/DesktopSession.h"
 #include "shell/ProgramState.h"
 #include "shell/DataHooks.h"
@@ -94,7 +95,11 @@ int main(int argc, char** argv)
     // wait in the user's own folder until the teacher's folder takes them;
     // what an earlier run could not deliver goes now, on the results' own
     // thread.
-    platform.results.configure(program().ProgramDir + QStringLiteral("/Wyniki-do-wyslania"),
+    // The outbox sits beside the user's Lumo.ini (the program folder on
+    // Linux, %LOCALAPPDATA%\Lumora on Windows, where the program folder is
+    // read-only).
+    const QString userFolder = programFolders(program().ProgramDir, QProcessEnvironment::systemEnvironment()).settings;
+    platform.results.configure(userFolder + QStringLiteral("/Wyniki-do-wyslania"),
         [] { return program().settings ? program().settings->Wyniki : QString(); });
     // A picture game's set is told apart by its questions, as the quiz on
     // the same set tells it, or by its captions when it has none.

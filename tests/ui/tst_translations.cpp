@@ -88,6 +88,9 @@ private slots:
     // writes them.
     void fileDialogListsInPolish()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows gives Qt's file dialogs sizes and dates in its own regional format");
+#endif
         QTemporaryDir dir;
         QFile f(dir.filePath(QStringLiteral("zdjecie.jpg")));
         QVERIFY(f.open(QIODevice::WriteOnly));
