@@ -196,14 +196,4 @@ void ScreenReaderWatch::busNameChanged(const QString& name, const QString&, cons
         m_recheck.start();
 }
 
-void ScreenReaderWatch::update()
-{
-    const bool now = running();
-    if (now == m_reported)
-        return;
-    m_reported = now;
-    if (m_handler)
-        m_handler(now);
-}
-
 } // namespace lumora::ui

@@ -70,7 +70,16 @@ private slots:
 #endif
 
 private:
-    void update();
+    // Tells the handler when running() has changed since it last heard.
+    void update()
+    {
+        const bool now = running();
+        if (now == m_reported)
+            return;
+        m_reported = now;
+        if (m_handler)
+            m_handler(now);
+    }
 #ifndef Q_OS_WIN
     void watchDesktop();
     void connectAccessibilityBus(const QString& address);

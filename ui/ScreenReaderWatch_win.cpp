@@ -29,16 +29,6 @@ void ScreenReaderWatch::start()
     m_recheck.start();
 }
 
-void ScreenReaderWatch::update()
-{
-    const bool now = running();
-    if (now == m_reported)
-        return;
-    m_reported = now;
-    if (m_handler)
-        m_handler(now);
-}
-
 } // namespace lumora::ui
 
 #include "moc_ScreenReaderWatch.cpp"
