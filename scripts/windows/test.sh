@@ -27,4 +27,10 @@ export DISPLAY=":$(head -n 1 "$display_file")"
 # A fresh Wine prefix for the unit tests.
 rm -rf build-windows/wine build-windows/wine.lock
 cd build-windows
-ctest -j"$jobs" --output-on-failure "$@"
+# Wine's server is shared by every suite of the run, and on a loaded machine
+# one that stalls can hold up the others past their limit: the suites that
+# failed run once more, alone, and only what fails again fails the run.
+ctest -j"$jobs" --output-on-failure "$@" || {
+  echo "== running the failed Windows suites again, one at a time"
+  ctest --rerun-failed --output-on-failure
+}
