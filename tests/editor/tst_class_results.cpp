@@ -16,10 +16,10 @@ const QString kSum = QStringLiteral("3f2a9c10");
 
 // One answer as the tests write it: "question=answer+" is right, "question=answer-"
 // wrong, "question=" a time-out.
-QuestionResult answer(const QString& spec, double seconds = 4)
+QuestionResult answer(const QString& written, double seconds = 4)
 {
-    const QString question = spec.section(u'=', 0, 0);
-    QString chosen = spec.section(u'=', 1);
+    const QString question = written.section(u'=', 0, 0);
+    QString chosen = written.section(u'=', 1);
     if (chosen.isEmpty())
         return { question, {}, false, std::nullopt };
     const bool right = chosen.endsWith(u'+');
