@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassResults.h"
 
+#include "packing/CaptionRules.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,17 +13,6 @@
 namespace lumora::editor {
 
 namespace {
-
-// The few form words of the sentences here: 1, 2-4 (but 12-14), and the rest.
-QString pluralForm(int n, const char* one, const char* few, const char* many)
-{
-    const int tens = n % 100, units = n % 10;
-    if (n == 1)
-        return QString::fromUtf8(one);
-    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14))
-        return QString::fromUtf8(few);
-    return QString::fromUtf8(many);
-}
 
 struct QuestionTally {
     QuestionSummary summary;
@@ -109,9 +100,9 @@ QString skippedFilesText(int skipped)
 {
     if (skipped <= 0)
         return {};
-    return QStringLiteral("Pominięto %1 %2, %3 nie da się odczytać.")
-        .arg(skipped)
-        .arg(pluralForm(skipped, "plik", "pliki", "plików"), skipped == 1 ? QStringLiteral("którego") : QStringLiteral("których"));
+    return QStringLiteral("Pominięto %1, %2 nie da się odczytać.")
+        .arg(packing::polishCount(skipped, QStringLiteral("plik"), QStringLiteral("pliki"), QStringLiteral("plików")),
+             skipped == 1 ? QStringLiteral("którego") : QStringLiteral("których"));
 }
 
 QList<ResultsSet> resultsSets(const QList<ResultRecord>& records)
