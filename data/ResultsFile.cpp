@@ -239,7 +239,9 @@ Result<ResultRecord> parseResults(const QByteArray& bytes)
             r.activity = value;
         } else if (key == QLatin1String("czas")) {
             r.when = QDateTime::fromString(value, Qt::ISODate);
-            if (!r.when.isValid())
+            // "9999-12-31T24:00:00" reads as a time in the year 10000, which
+            // has no ISO form to be written back in.
+            if (!r.when.isValid() || r.when.date().year() < 1 || r.when.date().year() > 9999)
                 return damaged(lineNo, QStringLiteral("zła data"));
             sawTime = true;
         } else if (key == QLatin1String("komputer")) {

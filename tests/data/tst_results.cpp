@@ -137,6 +137,8 @@ private slots:
         QTest::newRow("a line with no colon") << QByteArray("lumora-wyniki: 1\nrodzaj quiz\n") << "wiersz 2: brak dwukropka";
         QTest::newRow("unknown kind") << fileText({ "lumora-wyniki: 1", "rodzaj: szachy" }) << "nieznany rodzaj";
         QTest::newRow("bad date") << fileText({ "lumora-wyniki: 1", "rodzaj: quiz", "czas: wczoraj" }) << "zła data";
+        QTest::newRow("midnight after the last day of 9999")
+            << fileText({ "lumora-wyniki: 1", "rodzaj: puzzle", "czas: 9999-12-31T24:00:00", "dobrze: tak" }) << "zła data";
         QTest::newRow("grade 7") << QByteArray(good).replace("ocena: 4", "ocena: 7") << "ocena poza 1–6";
         QTest::newRow("register number 41") << QByteArray(good).replace("numer: 12", "numer: 41") << "poza 1–40";
         QTest::newRow("negative seconds") << QByteArray(good).replace("sekundy: 3.4", "sekundy: -3") << "zły czas";
