@@ -6,9 +6,10 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 
-# A short fuzzing run of the file readers (needs clang; install-deps has it).
+# A short fuzzing run of the file readers, the same inputs every time
+# (needs clang; install-deps has it).
 if command -v clang++-14 >/dev/null; then
-  scripts/fuzz.sh 15
+  scripts/fuzz.sh --runs 20000
 fi
 
 cd build
