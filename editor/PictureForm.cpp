@@ -71,8 +71,8 @@ PictureForm::PictureForm(QWidget* parent)
     column->addWidget(m_roomLeft);
     // The tiles are buttons: as a label's buddy one would be clicked by the
     // label's shortcut, so the shortcut goes to the board, which passes the
-    // focus to the first tile.
-    m_regions->setFocusProxy(m_regions->tile(1));
+    // focus to the first tile. (Not as the board's focus proxy: Tab would
+    // pass the proxied tile over.)
     m_regions->setFocusPolicy(Qt::ClickFocus);
     column->addWidget(editorHeading(QStringLiteral("Gdzie żyje (obs&zary)"), m_regions, this));
     column->addWidget(m_regions);
@@ -164,6 +164,15 @@ void PictureForm::updateRoomLeft()
     m_roomLeft->setProperty("over", left < 0);
     m_roomLeft->style()->unpolish(m_roomLeft);
     m_roomLeft->style()->polish(m_roomLeft);
+}
+
+QList<QWidget*> PictureForm::tabChain() const
+{
+    QList<QWidget*> chain { m_name, m_description };
+    for (int region = 1; region <= 11; ++region)
+        chain.append(m_regions->tile(region));
+    chain << m_author << m_licence << m_source;
+    return chain;
 }
 
 bool PictureForm::eventFilter(QObject* watched, QEvent* event)

@@ -39,6 +39,8 @@ public:
     QLineEdit* nameEdit() const { return m_name; }
     QPlainTextEdit* descriptionEdit() const { return m_description; }
     RegionTiles* regionTiles() const { return m_regions; }
+    // The form's fields as Tab visits them, top to bottom.
+    QList<QWidget*> tabChain() const;
 
 signals:
     void textEdited(TextField field, const QString& text);

@@ -124,8 +124,15 @@ PicturesPage::PicturesPage(SetDocument* doc, const PhotoImportSession* import, P
     columns->addWidget(leftBox);
     columns->addLayout(middle, 1);
     columns->addWidget(scroll);
+    // Strip, frame, then the form from top to bottom; the check lists
+    // under the preview come after the form. Moving the name alone would
+    // leave the rest of the form behind, after the check lists.
+    QWidget* before = m_crop;
     setTabOrder(m_strip, m_crop);
-    setTabOrder(m_crop, m_form->nameEdit());
+    for (QWidget* field : m_form->tabChain()) {
+        setTabOrder(before, field);
+        before = field;
+    }
 
     connect(m_doc, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
         // A change to many pictures (a credit for all selected) comes row by

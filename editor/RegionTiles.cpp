@@ -3,6 +3,7 @@
 
 #include "activities/continents/MapGame.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QPainter>
 
@@ -95,6 +96,12 @@ void RegionTiles::setMarks(const std::array<bool, kRegionCount>& marks)
 {
     for (int i = 0; i < kRegionCount; ++i)
         m_tiles[i]->setChecked(marks[i]);
+}
+
+void RegionTiles::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    m_tiles[0]->setFocus(event->reason());
 }
 
 } // namespace lumora::editor

@@ -37,6 +37,10 @@ public:
 signals:
     void regionToggled(int region, bool on); // region 1..11
 
+protected:
+    // The board itself takes no keys: its focus goes on to the first tile.
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     std::array<RegionTile*, kRegionCount> m_tiles {};
 };

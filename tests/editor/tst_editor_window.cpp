@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -73,6 +74,7 @@ private slots:
     void setSummaryShowsEveryLine();
     void undoKeysUndoTheSetNotTheField();
     void tileClickMarksRegion();
+    void tabGoesDownTheFormInOrder();
     void deleteAndMoveFromTheKeyboard();
     void undoOfADeletionSelectsOnlyTheRestoredPicture();
     void titleShowsNameAndUnsavedMark();
@@ -104,6 +106,42 @@ void TestEditorWindow::nameTurnsToCapitalsAsTyped()
 
 // A picture with nothing typed uses none of the caption's 300 characters;
 // once a name is typed, the name, " - " and the description count.
+// Tab from the name goes down the form as it reads: the description, the
+// eleven region tiles, then the photo's author, licence and source; the
+// regions' shortcut lands on the first tile without marking it.
+void TestEditorWindow::tabGoesDownTheFormInOrder()
+{
+    QTemporaryDir dir;
+    EditorWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    addPhotos(window, dir.path(), 1);
+    auto* form = window.findChild<PictureForm*>();
+    const QList<QWidget*> expected = form->tabChain();
+    form->nameEdit()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), form->nameEdit());
+    QList<QWidget*> order { form->nameEdit() };
+    while (order.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order.append(QApplication::focusWidget());
+    }
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(order[i] == expected[i], qPrintable(QStringLiteral("stop %1 is %2").arg(i).arg(order[i]->toolTip())));
+    QCOMPARE(expected.size(), 16);
+    QCOMPARE(order[1], form->descriptionEdit());
+    QCOMPARE(order[2], form->regionTiles()->tile(1));
+
+    // Back from the first tile is the description, not the board.
+    form->regionTiles()->tile(1)->setFocus();
+    QTest::keyClick(form->regionTiles()->tile(1), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form->descriptionEdit());
+
+    form->nameEdit()->setFocus();
+    QTest::keyClick(form->nameEdit(), Qt::Key_Z, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), form->regionTiles()->tile(1));
+    QVERIFY(!window.document()->at(0).regions[0]);
+}
+
 void TestEditorWindow::roomLeftCountsOnlyWhatIsTyped()
 {
     QTemporaryDir dir;
