@@ -29,6 +29,21 @@ int replaceFile(const QString& from, const QString& to);
 // through).
 void syncFolder(const QString& dir);
 
+// Opens a file by its whole name as ::open does: a descriptor, or -1 with
+// errno set. On Windows the name goes to the system in UTF-16, since an
+// 8-bit name loses every letter outside the system's code page (a user
+// folder named in Cyrillic on a Polish Windows).
+int openFile(const QString& path, int flags, int mode = 0666);
+
+// Creates a new file named `prefix` and six random letters or digits in
+// `folder`, open for writing; fails rather than open a file that is there.
+// The descriptor, with the file's path in `path`, or -1 with errno set.
+int createTemporaryFile(const QString& folder, const QString& prefix, QString* path);
+
+// 0 when the folder's entries can be read, otherwise the errno value for
+// why not.
+int folderListingError(const QString& folder);
+
 // The errno value replaceFile gives for a file another program holds open
 // (Windows keeps such a file from being replaced).
 extern const int kFileInUse;

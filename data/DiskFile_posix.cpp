@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -31,6 +33,29 @@ void syncFolder(const QString& dir)
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+int openFile(const QString& path, int flags, int mode)
+{
+    return ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, mode);
+}
+
+int createTemporaryFile(const QString& folder, const QString& prefix, QString* path)
+{
+    QByteArray name = QFile::encodeName(folder + u'/' + prefix) + "XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0)
+        *path = QFile::decodeName(name);
+    return fd;
+}
+
+int folderListingError(const QString& folder)
+{
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return errno;
+    ::closedir(dir);
+    return 0;
 }
 
 } // namespace lumora

@@ -2,9 +2,12 @@
 #include "data/DiskFile.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 
 #ifndef ERROR_DISK_QUOTA_EXCEEDED
@@ -121,6 +124,51 @@ int replaceFile(const QString& from, const QString& to)
 void syncFolder(const QString&)
 {
     // MOVEFILE_WRITE_THROUGH returns only once the rename is on the disk.
+}
+
+int openFile(const QString& path, int flags, int mode)
+{
+    const std::wstring name = nativePath(path);
+    return ::_wopen(name.c_str(), flags | _O_NOINHERIT, mode & 0200 ? _S_IREAD | _S_IWRITE : _S_IREAD);
+}
+
+int createTemporaryFile(const QString& folder, const QString& prefix, QString* path)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = folder + u'/' + prefix;
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))]);
+        const int fd = openFile(name, _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY, 0600);
+        if (fd >= 0) {
+            *path = name;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+int folderListingError(const QString& folder)
+{
+    QString pattern = QDir::toNativeSeparators(folder);
+    if (!pattern.endsWith(u'\\'))
+        pattern += u'\\';
+    pattern += u'*';
+    WIN32_FIND_DATAW found;
+    const HANDLE h = ::FindFirstFileW(reinterpret_cast<const wchar_t*>(pattern.utf16()), &found);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD code = ::GetLastError();
+        // An empty drive root has not even "." to find.
+        if (code == ERROR_FILE_NOT_FOUND)
+            return 0;
+        const int error = errnoForWindowsError(code);
+        return error ? error : EIO;
+    }
+    ::FindClose(h);
+    return 0;
 }
 
 } // namespace lumora

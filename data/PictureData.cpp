@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/PictureData.h"
 
+#include "data/DiskFile.h"
 #include "data/FileReason.h"
 #include "data/Jpeg.h"
 #include "data/QuestionRecord.h"
@@ -14,8 +15,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
-
-#include <dirent.h>
 
 namespace lumora {
 
@@ -49,10 +48,8 @@ QString folderListingProblem(const QString& folder)
 {
     if (!QFileInfo::exists(folder))
         return {};
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return fileErrorReason(errno);
-    ::closedir(dir);
+    if (const int error = folderListingError(folder))
+        return fileErrorReason(error);
     return {};
 }
 

@@ -25,6 +25,9 @@ namespace {
 
 const Settings kDefaults {};
 
+// A save's temporary file: this and six letters or digits.
+constexpr QLatin1StringView kTemporaryPrefix(".Lumo.ini.lumora-tmp-");
+
 // Closes the file; a failing close is a failed write, since a delayed write
 // error can show only there.
 bool closeFile(int fd)
@@ -186,7 +189,7 @@ void SettingsStore::removeStaleTemporaryFiles() const
     // "Lumo.ini.backup" that a teacher keeps beside the settings stays.
     // Matched by hand: a regular expression here would bring its whole
     // engine into memory at every start for one look at a folder.
-    const QLatin1String prefix(".Lumo.ini.lumora-tmp-");
+    const QLatin1StringView prefix = kTemporaryPrefix;
     const auto stale = [&prefix](const QString& name) {
         if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
             return false;
@@ -202,20 +205,17 @@ void SettingsStore::removeStaleTemporaryFiles() const
 
 int SettingsStore::writeThroughTemporaryFile(const QByteArray& text, bool& folderRefused)
 {
-    const QByteArray target = QFile::encodeName(fileName());
     // Hidden and named so that no person would choose it (see
     // removeStaleTemporaryFiles).
-    const QByteArray folder = QFile::encodeName(m_programDir);
-    QByteArray temporary = folder + "/.Lumo.ini.lumora-tmp-XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+    QString temporary;
+    const int fd = createTemporaryFile(m_programDir, kTemporaryPrefix, &temporary);
     if (fd < 0) {
         folderRefused = true;
         return errno;
     }
-#ifdef _WIN32
-    (void)target; // Windows gives the file its folder's permissions
-#else
-    (void)::fchmod(fd, newFileMode(target));
+#ifndef _WIN32
+    // Windows gives the file its folder's permissions.
+    (void)::fchmod(fd, newFileMode(QFile::encodeName(fileName())));
 #endif
     bool ok = writeAll(fd, text) && m_flush(fd);
     int error = errno;
@@ -224,12 +224,12 @@ int SettingsStore::writeThroughTemporaryFile(const QByteArray& text, bool& folde
         error = errno;
     }
     if (ok) {
-        error = replaceFile(QFile::decodeName(temporary), fileName());
+        error = replaceFile(temporary, fileName());
         ok = error == 0;
     }
     if (ok)
         return 0;
-    ::unlink(temporary.constData());
+    QFile::remove(temporary);
     return error;
 }
 
@@ -240,9 +240,9 @@ int SettingsStore::writeInPlace(const QByteArray& text)
 #ifdef _WIN32
     constexpr int flags = O_WRONLY | O_BINARY;
 #else
-    constexpr int flags = O_WRONLY | O_CLOEXEC;
+    constexpr int flags = O_WRONLY;
 #endif
-    const int fd = ::open(QFile::encodeName(fileName()).constData(), flags);
+    const int fd = openFile(fileName(), flags);
     if (fd < 0)
         return errno;
     bool ok = writeAll(fd, text) && ::ftruncate(fd, text.size()) == 0 && m_flush(fd);

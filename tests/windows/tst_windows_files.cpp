@@ -173,6 +173,26 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "Lumo.ini" });
     }
 
+    // A user folder whose name the system's 8-bit code page can't spell
+    // (a Ukrainian pupil's account on a Polish Windows): the settings are
+    // saved there, and the folder's sets can be listed.
+    void foldersNamedBeyondTheCodePage()
+    {
+        QTemporaryDir top;
+        const QString folder = top.filePath(QString::fromUtf8("Олена Łódź 学"));
+        QVERIFY(QDir().mkpath(folder + "/Data"));
+        Settings s;
+        SettingsStore store(s);
+        QVERIFY(store.LoadSettings(folder).ok());
+        s.Tempo = 5;
+        const Status saved = store.SaveSettings();
+        QVERIFY2(saved.ok(), qPrintable(saved.ok() ? QString() : saved.error().message));
+        QCOMPARE(readFile(folder + "/Lumo.ini"), QByteArray("[DATA]\r\nFolder=Data\r\nName=0\r\nTempo=5\r\nBlokada=1\r\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { "Lumo.ini" });
+        QCOMPARE(folderListingError(folder + "/Data"), 0);
+        QCOMPARE(folderListingError(folder + "/Brak"), ENOENT);
+    }
+
     void settingsHeldOpenSaySo()
     {
         QTemporaryDir dir;
