@@ -6,9 +6,8 @@
 #include "PictureForm.h"
 #include "PictureStrip.h"
 #include "RecoveryCopy.h"
-#include "RegionTiles.h"
 #include "SetDocument.h"
-#include "data/Jpeg.h"
+#include "WindowFixtures.h"
 #include "support/Typing.h"
 
 #include <QAbstractButton>
@@ -20,7 +19,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,28 +26,10 @@
 
 using namespace lumora;
 using namespace lumora::editor;
+using editortest::addPhotos;
 using lumora::test::typeText;
 
 namespace {
-
-// Adds `count` photos through the window as a drop would, and waits until
-// they are read in the background.
-void addPhotos(EditorWindow& window, const QString& dir, int count)
-{
-    QStringList paths;
-    for (int i = 0; i < count; ++i) {
-        const QString path = QStringLiteral("%1/foto%2.jpg").arg(dir).arg(i);
-        QImage image(800, 600, QImage::Format_RGB32);
-        image.fill(QColor::fromHsv(i * 40, 200, 200));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(encodeJpeg(image, 85));
-        paths.append(path);
-    }
-    const int before = window.document()->count();
-    window.addPhotoFiles(paths);
-    QTRY_COMPARE(window.document()->count(), before + count);
-}
 
 // The button of the open question whose text is `text`.
 QAbstractButton* modalButton(const QString& text)
@@ -69,12 +49,8 @@ class TestEditorWindow : public QObject {
 private slots:
     // Copies of unsaved work go to a test folder, not the user's.
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void nameTurnsToCapitalsAsTyped();
-    void roomLeftCountsOnlyWhatIsTyped();
     void setSummaryShowsEveryLine();
     void undoKeysUndoTheSetNotTheField();
-    void tileClickMarksRegion();
-    void tabGoesDownTheFormInOrder();
     void deleteAndMoveFromTheKeyboard();
     void undoOfADeletionSelectsOnlyTheRestoredPicture();
     void titleShowsNameAndUnsavedMark();
@@ -86,77 +62,6 @@ private slots:
     void listFollowsTheMovedPicture();
     void savedInTheProgramFolderSaysItsNumber();
 };
-
-void TestEditorWindow::nameTurnsToCapitalsAsTyped()
-{
-    QTemporaryDir dir;
-    EditorWindow window;
-    window.show();
-    addPhotos(window, dir.path(), 1);
-    QLineEdit* name = window.findChild<PictureForm*>()->nameEdit();
-    name->setFocus();
-    typeText(name, QStringLiteral("żółw błotny"));
-    QCOMPARE(name->text(), QStringLiteral("ŻÓŁW BŁOTNY"));
-    QCOMPARE(window.document()->at(0).name, QStringLiteral("ŻÓŁW BŁOTNY"));
-    // Blanks typed at the end go when the field is left.
-    typeText(name, QStringLiteral("  "));
-    QMetaObject::invokeMethod(name, "editingFinished");
-    QCOMPARE(window.document()->at(0).name, QStringLiteral("ŻÓŁW BŁOTNY"));
-}
-
-// A picture with nothing typed uses none of the caption's 300 characters;
-// once a name is typed, the name, " - " and the description count.
-// Tab from the name goes down the form as it reads: the description, the
-// eleven region tiles, then the photo's author, licence and source; the
-// regions' shortcut lands on the first tile without marking it.
-void TestEditorWindow::tabGoesDownTheFormInOrder()
-{
-    QTemporaryDir dir;
-    EditorWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    addPhotos(window, dir.path(), 1);
-    auto* form = window.findChild<PictureForm*>();
-    const QList<QWidget*> expected = form->tabChain();
-    form->nameEdit()->setFocus();
-    QCOMPARE(QApplication::focusWidget(), form->nameEdit());
-    QList<QWidget*> order { form->nameEdit() };
-    while (order.size() < expected.size()) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        order.append(QApplication::focusWidget());
-    }
-    for (int i = 0; i < expected.size(); ++i)
-        QVERIFY2(order[i] == expected[i], qPrintable(QStringLiteral("stop %1 is %2").arg(i).arg(order[i]->toolTip())));
-    QCOMPARE(expected.size(), 16);
-    QCOMPARE(order[1], form->descriptionEdit());
-    QCOMPARE(order[2], form->regionTiles()->tile(1));
-
-    // Back from the first tile is the description, not the board.
-    form->regionTiles()->tile(1)->setFocus();
-    QTest::keyClick(form->regionTiles()->tile(1), Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), form->descriptionEdit());
-
-    form->nameEdit()->setFocus();
-    QTest::keyClick(form->nameEdit(), Qt::Key_Z, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), form->regionTiles()->tile(1));
-    QVERIFY(!window.document()->at(0).regions[0]);
-}
-
-void TestEditorWindow::roomLeftCountsOnlyWhatIsTyped()
-{
-    QTemporaryDir dir;
-    EditorWindow window;
-    window.show();
-    addPhotos(window, dir.path(), 1);
-    auto* form = window.findChild<PictureForm*>();
-    auto* room = form->findChild<QLabel*>(QStringLiteral("roomLeft"));
-    QVERIFY(room);
-    QVERIFY2(!room->text().contains(QStringLiteral("297")), qPrintable(room->text()));
-    QVERIFY(room->text().contains(QStringLiteral("300")));
-    form->nameEdit()->setFocus();
-    typeText(form->nameEdit(), QStringLiteral("lis"));
-    QCOMPARE(room->text(), QStringLiteral("Zostało 294 z 300 znaków, które pokazuje „Zwierzęta na kontynentach”."));
-}
 
 // The set's summary beside the pictures grows with its lines: the warning
 // about a small set, the pictures to mend and those with remarks all show
@@ -200,23 +105,6 @@ void TestEditorWindow::undoKeysUndoTheSetNotTheField()
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(window.document()->count(), 0);
-}
-
-void TestEditorWindow::tileClickMarksRegion()
-{
-    QTemporaryDir dir;
-    EditorWindow window;
-    window.show();
-    addPhotos(window, dir.path(), 1);
-    RegionTiles* tiles = window.findChild<RegionTiles*>();
-    QTest::mouseClick(tiles->tile(5), Qt::LeftButton);
-    tiles->tile(9)->setFocus();
-    QTest::keyClick(tiles->tile(9), Qt::Key_Space);
-    QCOMPARE(window.document()->at(0).regionCode(), QStringLiteral("00001000100"));
-    QTest::mouseClick(tiles->tile(5), Qt::LeftButton);
-    QCOMPARE(window.document()->at(0).regionCode(), QStringLiteral("00000000100"));
-    window.action("undo")->trigger();
-    QVERIFY(tiles->tile(5)->isChecked());
 }
 
 void TestEditorWindow::deleteAndMoveFromTheKeyboard()
