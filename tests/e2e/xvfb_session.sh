@@ -60,8 +60,14 @@ wait_painted() { # wait_painted <log>
 # manager, nothing else hands it out. Calls the script's fail when none
 # appears within 15 s.
 wait_window() { # wait_window <title>
-  local w
-  w=$(timeout 15 xdotool search --sync --name "$1" | tail -n 1)
+  local w="" until=$((SECONDS + 15))
+  # Looked for again and again rather than with --sync: a window that goes
+  # away while xdotool reads it (Wine makes and drops some at start) ends
+  # xdotool's search with an X error.
+  while [ -z "$w" ] && [ "$SECONDS" -lt "$until" ]; do
+    w=$(xdotool search --name "$1" 2>/dev/null | tail -n 1)
+    [ -n "$w" ] || sleep 0.2
+  done
   [ -n "$w" ] || fail "no window \"$1\""
   sleep 0.5
   xdotool windowfocus --sync "$w"
