@@ -169,7 +169,7 @@ void PictureForm::updateRoomLeft()
 QList<QWidget*> PictureForm::tabChain() const
 {
     QList<QWidget*> chain { m_name, m_description };
-    for (int region = 1; region <= 11; ++region)
+    for (int region = 1; region <= kRegionCount; ++region)
         chain.append(m_regions->tile(region));
     chain << m_author << m_licence << m_source;
     return chain;

@@ -127,8 +127,8 @@ PicturesPage::PicturesPage(SetDocument* doc, const PhotoImportSession* import, P
     // Strip, frame, then the form from top to bottom; the check lists
     // under the preview come after the form. Moving the name alone would
     // leave the rest of the form behind, after the check lists.
-    QWidget* before = m_crop;
     setTabOrder(m_strip, m_crop);
+    QWidget* before = m_crop;
     for (QWidget* field : m_form->tabChain()) {
         setTabOrder(before, field);
         before = field;
