@@ -70,11 +70,14 @@ PictureForm::PictureForm(QWidget* parent)
     column->addWidget(m_description);
     column->addWidget(m_roomLeft);
     // The tiles are buttons: as a label's buddy one would be clicked by the
-    // label's shortcut, so the shortcut goes to the board, which passes the
-    // focus to the first tile. (Not as the board's focus proxy: Tab would
-    // pass the proxied tile over.)
-    m_regions->setFocusPolicy(Qt::ClickFocus);
-    column->addWidget(editorHeading(QStringLiteral("Gdzie żyje (obs&zary)"), m_regions, this));
+    // label's shortcut. The board is the buddy instead, and the form takes
+    // the shortcut to put the focus on the first tile itself, so that the
+    // board never holds the focus (a screen reader would name the board
+    // rather than the tile) and Tab visits every tile.
+    m_regions->setFocusPolicy(Qt::NoFocus);
+    m_regionsHeading = editorHeading(QStringLiteral("Gdzie żyje (obs&zary)"), m_regions, this);
+    m_regionsHeading->installEventFilter(this);
+    column->addWidget(m_regionsHeading);
     column->addWidget(m_regions);
     column->addWidget(editorHeading(QStringLiteral("Zdjęcie (do pliku Autorzy.txt)"), m_author, this));
     m_creditsFor = new QLabel(this);
@@ -184,6 +187,10 @@ bool PictureForm::eventFilter(QObject* watched, QEvent* event)
             event->ignore();
             return true;
         }
+    }
+    if (watched == m_regionsHeading && event->type() == QEvent::Shortcut) {
+        m_regions->tile(1)->setFocus(Qt::ShortcutFocusReason);
+        return true;
     }
     // A caption is one line: Enter in the description goes on to the regions.
     if (watched == m_description && event->type() == QEvent::KeyPress) {

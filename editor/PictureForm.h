@@ -57,6 +57,7 @@ private:
     QPlainTextEdit* m_description;
     QLabel* m_roomLeft;
     RegionTiles* m_regions;
+    QLabel* m_regionsHeading;
     QLineEdit* m_author;
     QComboBox* m_licence;
     QLineEdit* m_source;

@@ -3,8 +3,8 @@
 
 #include "activities/continents/MapGame.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace lumora::editor {
@@ -98,10 +98,10 @@ void RegionTiles::setMarks(const std::array<bool, kRegionCount>& marks)
         m_tiles[i]->setChecked(marks[i]);
 }
 
-void RegionTiles::focusInEvent(QFocusEvent* event)
+void RegionTiles::mousePressEvent(QMouseEvent* event)
 {
-    QWidget::focusInEvent(event);
-    m_tiles[0]->setFocus(event->reason());
+    m_tiles[0]->setFocus(Qt::MouseFocusReason);
+    event->accept();
 }
 
 } // namespace lumora::editor

@@ -38,8 +38,9 @@ signals:
     void regionToggled(int region, bool on); // region 1..11
 
 protected:
-    // The board itself takes no keys: its focus goes on to the first tile.
-    void focusInEvent(QFocusEvent* event) override;
+    // A click between the tiles puts the keyboard on the first one; the
+    // board itself never takes the focus.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     std::array<RegionTile*, kRegionCount> m_tiles {};

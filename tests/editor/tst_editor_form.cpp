@@ -82,8 +82,20 @@ void TestEditorForm::tabGoesDownTheFormInOrder()
     QTest::keyClick(form->regionTiles()->tile(1), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), form->descriptionEdit());
 
+    // The focus goes straight to the tile: the board in between would be
+    // what a screen reader names.
     form->nameEdit()->setFocus();
+    QList<QWidget*> focused;
+    const auto watch = connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* now) { focused.append(now); });
     QTest::keyClick(form->nameEdit(), Qt::Key_Z, Qt::AltModifier);
+    disconnect(watch);
+    QCOMPARE(focused, QList<QWidget*> { form->regionTiles()->tile(1) });
+    QVERIFY(!window.document()->at(0).regions[0]);
+
+    // A click between the tiles does the same.
+    form->nameEdit()->setFocus();
+    QVERIFY(!form->regionTiles()->childAt(QPoint(2, 2)));
+    QTest::mouseClick(form->regionTiles(), Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(QApplication::focusWidget(), form->regionTiles()->tile(1));
     QVERIFY(!window.document()->at(0).regions[0]);
 }
